@@ -1,0 +1,62 @@
+#include "Befehle.h"
+
+#include "invoice/CiiSchreiber.h"
+#include "invoice/Dateiausgabe.h"
+#include "invoice/JsonEingabe.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+// kelno-cli xrechnung EINGABE.json --out ORDNER
+int BefehlXRechnung(const QStringList& argumente, QTextStream& aus, QTextStream& fehler)
+{
+    QString eingabe, ordner;
+    for (qsizetype i = 0; i < argumente.size(); ++i) {
+        const QString& a = argumente.at(i);
+        if (a == QLatin1String("--out") && i + 1 < argumente.size())
+            ordner = argumente.at(++i);
+        else if (a.startsWith(QLatin1String("--out=")))
+            ordner = a.mid(6);
+        else if (!a.startsWith(QLatin1String("--")) && eingabe.isEmpty())
+            eingabe = a;
+        else {
+            fehler << "kelno-cli xrechnung: unerwartetes Argument \"" << a << "\"\n";
+            return 2;
+        }
+    }
+    if (eingabe.isEmpty() || ordner.isEmpty()) {
+        fehler << "Aufruf: kelno-cli xrechnung EINGABE.json --out ORDNER\n";
+        return 2;
+    }
+
+    QFile datei(eingabe);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler << eingabe << ": kann nicht gelesen werden (" << datei.errorString() << ")\n";
+        return 1;
+    }
+    QString grund;
+    const auto rechnung = RechnungAusJson(datei.readAll(), &grund);
+    if (!rechnung) {
+        fehler << eingabe << ": " << grund << "\n";
+        return 1;
+    }
+    if (!QFileInfo(ordner).isDir()) {
+        fehler << ordner << ": der Ausgabeordner existiert nicht\n";
+        return 1;
+    }
+    RechnungsEingabe e = *rechnung;
+    e.ausgabeOrdner = ordner;
+    const XmlErgebnis xml = XRechnungErzeugen(e);
+    if (!xml.ok()) {
+        fehler << eingabe << ": " << xml.fehler << "\n";
+        return 1;
+    }
+    const QString pfad = XmlDateiPfad(ordner, e.rechnungsdaten[RechnungsEingabe::Rechnungsnummer]);
+    if (!SaveFile(xml.dokument, pfad, &grund)) {
+        fehler << grund << "\n";
+        return 1;
+    }
+    aus << QDir::toNativeSeparators(pfad) << "\n";
+    return 0;
+}

@@ -1,0 +1,38 @@
+#pragma once
+
+#include "app/Dezimal.h"
+#include "invoice/RechnungsEingabe.h"
+
+#include <QString>
+
+#include <optional>
+
+// The five inputs of a new position, as typed: article (BT-155), description (BT-153), quantity
+// (BT-129), unit price (BT-146), VAT rate (BT-152).
+struct PositionsEingabe {
+    QString artikel, bezeichnung, menge, preis, ust;
+};
+
+// The cells of the row the add-position step appends as row number `zeilenAnzahl + 1`: article and
+// description cleaned (the XML characters are kept; the writer escapes them once), quantity and price
+// with two places, rate, net = Runden(quantity × price, 2) and gross = Runden((1 + rate/100) × net, 2),
+// both keeping the sign of the quantity. nullopt with `fehler` when quantity, price or rate is no number.
+std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const PositionsEingabe& e,
+                                                       const Zahlenformat& zahlen, QString* fehler);
+
+// The totals frame computed from the rows and the two entered amounts.
+struct Summen {
+    Dezimal steuer7, brutto7, steuer19, brutto19; // accumulators, unrounded (10 places)
+    Dezimal netto;          // net total, rounded to 2
+    Dezimal buchungsbetrag; // amount due, rounded to 2
+    // Rows whose net cell is no number; they count as 0.
+    QList<qsizetype> ungueltigeZeilen;
+
+    // The totals fields as shown, in the currency format ("3,80 €").
+    void eintragen(RechnungsEingabe& e, const QString& waehrungsFormat, const Zahlenformat& zahlen) const;
+};
+
+// Rate texts "19", "0" and "" count at 19 %, every other rate at 7 %. An unparsable paid or rounding
+// amount counts as 0 (the window makes sure it is a number).
+Summen SummenBerechnen(const QList<RechnungsEingabe::Position>& zeilen, const QString& bezahlt,
+                       const QString& gerundet, const Zahlenformat& zahlen);
