@@ -1,0 +1,123 @@
+// Settlement: payment means, tax breakdown, payment terms, totals and the end of the document.
+
+#include "app/Werthelfer.h"
+#include "invoice/CiiBloecke.h"
+
+namespace cii {
+
+namespace {
+
+using E = RechnungsEingabe;
+
+// A totals text as shown ("1.234,50 €"). A blank field counts as 0: the paid and rounding amounts are
+// free input and may be left empty.
+bool BetragLesen(const QString& text, const char* feld, Dezimal& wert, QString& fehler) {
+    if (text.trimmed().isEmpty()) {
+        wert = Dezimal();
+        return true;
+    }
+    if (const auto d = Dezimal::ausText(text)) {
+        wert = *d;
+        return true;
+    }
+    fehler = QStringLiteral("%1: \"%2\" ist kein Betrag").arg(QString::fromUtf8(feld), text);
+    return false;
+}
+
+void SteuergruppeSchreiben(Zeilen& z, const Dezimal& steuer, const Dezimal& basis, std::string_view satz) {
+    z(2, "<ram:ApplicableTradeTax>");
+    z(3, "<ram:CalculatedAmount>", steuer, "</ram:CalculatedAmount>");
+    z(3, "<ram:TypeCode>VAT</ram:TypeCode>");
+    z(3, "<ram:BasisAmount>", basis, "</ram:BasisAmount>");
+    z(3, "<ram:CategoryCode>S</ram:CategoryCode>");
+    z(3, satz);
+    z(2, "</ram:ApplicableTradeTax>");
+}
+
+} // namespace
+
+QString BetraegeLesen(const RechnungsEingabe& e, Betraege& b) {
+    Dezimal t19, g19, t7, g7, nt;
+    QString fehler;
+    if (!BetragLesen(e.steuer19, "Summe Steuer 19 % (BT-117)", t19, fehler) ||
+        !BetragLesen(e.betrag19, "Summe Beträge 19 % (BT-116)", g19, fehler) ||
+        !BetragLesen(e.steuer7, "Summe Steuer 7 % (BT-117)", t7, fehler) ||
+        !BetragLesen(e.betrag7, "Summe Beträge 7 % (BT-116)", g7, fehler) ||
+        !BetragLesen(e.nettoSumme, "Endbetrag netto (BT-109)", nt, fehler) ||
+        !BetragLesen(e.bezahlt, "Bereits bezahlt (BT-113)", b.P, fehler) ||
+        !BetragLesen(e.gerundet, "Gerundet (BT-114)", b.R, fehler))
+        return fehler;
+    b.T19 = Runden(t19, 2);
+    b.G19 = Runden(g19, 2);
+    b.T7 = Runden(t7, 2);
+    b.G7 = Runden(g7, 2);
+    b.NT = Runden(nt, 2);
+    b.G19Wert = g19;
+    b.G7Wert = g7;
+    // The tax total is rounded once from the unrounded sum; paid and rounding amounts enter unrounded.
+    const auto tt = t7.plus(t19);
+    const auto gesamt = tt ? b.NT.plus(Runden(*tt, 2)) : std::nullopt;
+    const auto ohneBezahlt = gesamt ? gesamt->minus(b.P) : std::nullopt;
+    const auto faellig = ohneBezahlt ? ohneBezahlt->plus(b.R) : std::nullopt;
+    const auto basis19 = b.G19.minus(b.T19);
+    const auto basis7 = b.G7.minus(b.T7);
+    if (!faellig || !basis19 || !basis7)
+        return QStringLiteral("Die Summen sind zu groß für eine Rechnung.");
+    b.TT = Runden(*tt, 2);
+    b.gesamt = *gesamt;
+    b.faellig = *faellig;
+    b.basis19 = *basis19;
+    b.basis7 = *basis7;
+    return {};
+}
+
+void AbrechnungSchreiben(Zeilen& z, const RechnungsEingabe& e, const Betraege& b,
+                         const QString& faelligkeitXml) {
+    const auto& re = e.re;
+    z(2, "</ram:ApplicableHeaderTradeAgreement>");
+    z(2, "<ram:ApplicableHeaderTradeDelivery/>");
+    z(2, "<ram:ApplicableHeaderTradeSettlement>");
+    if (e.version == E::Version::V1_2)
+        z(3, "<ram:TaxCurrencyCode>EUR</ram:TaxCurrencyCode>");
+    z(3, "<ram:InvoiceCurrencyCode>EUR</ram:InvoiceCurrencyCode>");
+    z(3, "<ram:SpecifiedTradeSettlementPaymentMeans>");
+    z(4, "<ram:TypeCode>30</ram:TypeCode>");
+    z(4, "<ram:PayeePartyCreditorFinancialAccount>");
+    z(5, "<ram:IBANID>", AlsGetippt(re[E::IBAN]), "</ram:IBANID>");
+    z(5, "<ram:AccountName>", AlsGetippt(re[E::Kontoinhaber]), "</ram:AccountName>");
+    z(4, "</ram:PayeePartyCreditorFinancialAccount>");
+    z(4, "<ram:PayeeSpecifiedCreditorFinancialInstitution>");
+    z(5, "<ram:BICID>", AlsGetippt(re[E::BIC]), "</ram:BICID>");
+    z(4, "</ram:PayeeSpecifiedCreditorFinancialInstitution>");
+    z(3, "</ram:SpecifiedTradeSettlementPaymentMeans>");
+
+    // A rate with any gross amount has its group, also a negative one (credit lines).
+    if (!b.G19Wert.istNull())
+        SteuergruppeSchreiben(z, b.T19, b.basis19,
+                              "<ram:RateApplicablePercent>19.00</ram:RateApplicablePercent>");
+    if (!b.G7Wert.istNull())
+        SteuergruppeSchreiben(z, b.T7, b.basis7,
+                              "<ram:RateApplicablePercent>7.00</ram:RateApplicablePercent>");
+
+    z(2, "<ram:SpecifiedTradePaymentTerms>");
+    z(3, "<ram:Description>", AlsGetippt(re[E::Zahlungsbedingung]), "</ram:Description>");
+    z(3, "<ram:DueDateDateTime>");
+    z(4, "<udt:DateTimeString format=\"102\">", faelligkeitXml, "</udt:DateTimeString>");
+    z(3, "</ram:DueDateDateTime>");
+    z(2, "</ram:SpecifiedTradePaymentTerms>");
+
+    z(2, "<ram:SpecifiedTradeSettlementHeaderMonetarySummation>");
+    z(3, "<ram:LineTotalAmount>", b.NT, "</ram:LineTotalAmount>");
+    z(3, "<ram:TaxBasisTotalAmount>", b.NT, "</ram:TaxBasisTotalAmount>");
+    z(3, "<ram:TaxTotalAmount currencyID=\"EUR\">", b.TT, "</ram:TaxTotalAmount>");
+    z(3, "<ram:RoundingAmount>", b.R, "</ram:RoundingAmount>");
+    z(3, "<ram:GrandTotalAmount>", b.gesamt, "</ram:GrandTotalAmount>");
+    z(3, "<ram:TotalPrepaidAmount>", b.P, "</ram:TotalPrepaidAmount>");
+    z(3, "<ram:DuePayableAmount>", b.faellig, "</ram:DuePayableAmount>");
+    z(2, "</ram:SpecifiedTradeSettlementHeaderMonetarySummation>");
+    z(2, "</ram:ApplicableHeaderTradeSettlement>");
+    z(1, "</rsm:SupplyChainTradeTransaction>");
+    z.ziel().append("</rsm:CrossIndustryInvoice>");
+}
+
+} // namespace cii

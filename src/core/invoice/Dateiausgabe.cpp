@@ -1,0 +1,83 @@
+#include "invoice/Dateiausgabe.h"
+
+#include <QSaveFile>
+
+namespace {
+
+bool IstVerboten(QChar c) {
+    if (c.unicode() < 0x20 || c.unicode() == 0x7F)
+        return true;
+    switch (c.unicode()) {
+    case u'/':
+    case u'\\':
+    case u'<':
+    case u'>':
+    case u':':
+    case u'"':
+    case u'|':
+    case u'?':
+    case u'*':
+        return true;
+    default:
+        return false;
+    }
+}
+
+// Device names Windows opens instead of a file, with any extension.
+bool IstGeraetename(const QString& name) {
+    const QString stamm = name.section(QLatin1Char('.'), 0, 0).trimmed().toUpper();
+    static const QStringList kNamen = {QStringLiteral("CON"), QStringLiteral("PRN"), QStringLiteral("AUX"),
+                                       QStringLiteral("NUL")};
+    if (kNamen.contains(stamm))
+        return true;
+    return stamm.size() == 4 &&
+           (stamm.startsWith(QLatin1String("COM")) || stamm.startsWith(QLatin1String("LPT"))) &&
+           stamm.at(3) >= u'1' && stamm.at(3) <= u'9';
+}
+
+} // namespace
+
+QString DateinameFuerRechnungsnummer(const QString& nr) {
+    QString name = nr;
+    for (QChar& c : name)
+        if (IstVerboten(c))
+            c = QLatin1Char('_');
+    bool nurPunkteUndLeer = true;
+    for (QChar c : name)
+        if (c != u'.' && !c.isSpace())
+            nurPunkteUndLeer = false;
+    if (nurPunkteUndLeer)
+        return QStringLiteral("_");
+    if (IstGeraetename(name))
+        name.prepend(QLatin1Char('_'));
+    return name;
+}
+
+QString XmlDateiPfad(const QString& ordner, const QString& rechnungsnummer) {
+    if (ordner.trimmed().isEmpty())
+        return {};
+    const bool mitTrenner = ordner.endsWith(QLatin1Char('/')) || ordner.endsWith(QLatin1Char('\\'));
+    return ordner + (mitTrenner ? QString() : QStringLiteral("/")) +
+           DateinameFuerRechnungsnummer(rechnungsnummer) + QStringLiteral(".xml");
+}
+
+bool SaveFile(const QByteArray& text, const QString& pfad, QString* fehler) {
+    auto scheitern = [&](const QString& grund) {
+        if (fehler)
+            *fehler = QStringLiteral("Fehler beim erstellen der Datei %1: %2").arg(pfad, grund);
+        return false;
+    };
+    if (pfad.isEmpty())
+        return scheitern(QStringLiteral("Kein Ausgabeordner angegeben"));
+    QSaveFile datei(pfad);
+    if (!datei.open(QIODevice::WriteOnly))
+        return scheitern(datei.errorString());
+    if (datei.write(text) != text.size() || datei.write("\r\n", 2) != 2) {
+        const QString grund = datei.errorString();
+        datei.cancelWriting();
+        return scheitern(grund);
+    }
+    if (!datei.commit())
+        return scheitern(datei.errorString());
+    return true;
+}
