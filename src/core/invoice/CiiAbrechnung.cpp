@@ -11,12 +11,13 @@ using E = RechnungsEingabe;
 
 // A totals text as shown ("1.234,50 €"). A blank field counts as 0: the paid and rounding amounts are
 // free input and may be left empty.
-bool BetragLesen(const QString& text, const char* feld, Dezimal& wert, QString& fehler) {
+bool BetragLesen(const QString& text, const Zahlenformat& zahlen, const char* feld, Dezimal& wert,
+                 QString& fehler) {
     if (text.trimmed().isEmpty()) {
         wert = Dezimal();
         return true;
     }
-    if (const auto d = Dezimal::ausText(text)) {
+    if (const auto d = Dezimal::ausText(text, zahlen)) {
         wert = *d;
         return true;
     }
@@ -39,13 +40,13 @@ void SteuergruppeSchreiben(Zeilen& z, const Dezimal& steuer, const Dezimal& basi
 QString BetraegeLesen(const RechnungsEingabe& e, Betraege& b) {
     Dezimal t19, g19, t7, g7, nt;
     QString fehler;
-    if (!BetragLesen(e.steuer19, "Summe Steuer 19 % (BT-117)", t19, fehler) ||
-        !BetragLesen(e.betrag19, "Summe Beträge 19 % (BT-116)", g19, fehler) ||
-        !BetragLesen(e.steuer7, "Summe Steuer 7 % (BT-117)", t7, fehler) ||
-        !BetragLesen(e.betrag7, "Summe Beträge 7 % (BT-116)", g7, fehler) ||
-        !BetragLesen(e.nettoSumme, "Endbetrag netto (BT-109)", nt, fehler) ||
-        !BetragLesen(e.bezahlt, "Bereits bezahlt (BT-113)", b.P, fehler) ||
-        !BetragLesen(e.gerundet, "Gerundet (BT-114)", b.R, fehler))
+    if (!BetragLesen(e.steuer19, e.zahlen, "Summe Steuer 19 % (BT-117)", t19, fehler) ||
+        !BetragLesen(e.betrag19, e.zahlen, "Summe Beträge 19 % (BT-116)", g19, fehler) ||
+        !BetragLesen(e.steuer7, e.zahlen, "Summe Steuer 7 % (BT-117)", t7, fehler) ||
+        !BetragLesen(e.betrag7, e.zahlen, "Summe Beträge 7 % (BT-116)", g7, fehler) ||
+        !BetragLesen(e.nettoSumme, e.zahlen, "Endbetrag netto (BT-109)", nt, fehler) ||
+        !BetragLesen(e.bezahlt, e.zahlen, "Bereits bezahlt (BT-113)", b.P, fehler) ||
+        !BetragLesen(e.gerundet, e.zahlen, "Gerundet (BT-114)", b.R, fehler))
         return fehler;
     b.T19 = Runden(t19, 2);
     b.G19 = Runden(g19, 2);

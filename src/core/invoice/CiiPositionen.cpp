@@ -26,10 +26,10 @@ QString PositionenSchreiben(Zeilen& z, const RechnungsEingabe& e) {
         const qlonglong nummer = p[0].trimmed().toLongLong(&zahl);
         if (!zahl)
             return KeineZahl(zeile, "Pos", p[0]);
-        const auto menge = Dezimal::ausText(p[3]);
+        const auto menge = Dezimal::ausText(p[3], e.zahlen);
         if (!menge)
             return KeineZahl(zeile, "Menge", p[3]);
-        const auto preis = Dezimal::ausText(p[4]);
+        const auto preis = Dezimal::ausText(p[4], e.zahlen);
         if (!preis)
             return KeineZahl(zeile, "Preis", p[4]);
         const Dezimal Q = Runden(*menge, 2);

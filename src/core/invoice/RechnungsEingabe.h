@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Dezimal.h"
+
 #include <QList>
 #include <QString>
 
@@ -73,6 +75,9 @@ struct RechnungsEingabe {
     QString buchungsbetrag; // txtBuchungsbetrag(0), amount due (not read by the writer)
     QString bezahlt;        // txtBezahlt(0), BT-113
     QString gerundet;       // txtBezahlt(1), BT-114
+
+    // The notation of the amounts above (the user's: decimal comma and thousands point in Germany).
+    Zahlenformat zahlen;
 
     Version version = Version::V2_2;
     QString ausgabeOrdner; // txtFolder(0)

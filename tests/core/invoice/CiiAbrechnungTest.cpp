@@ -144,3 +144,19 @@ TEST(CiiAbrechnung, ZahlungsmittelUndZahlungsbedingungen) {
 }
 
 } // namespace
+
+TEST(CiiAbrechnung, BetraegeInDerSchreibweiseDesAnwenders) {
+    // A user whose system writes 1,234.50 sees the totals that way; the writer reads them the same way.
+    RechnungsEingabe e = Vollstaendig();
+    e.zahlen = Zahlenformat::punkt();
+    e.positionen = {Position(1, QStringLiteral("4711"), QStringLiteral("Beratung"), QStringLiteral("1.00"),
+                             QStringLiteral("1,234.50"), QStringLiteral("19"))};
+    e.steuer19 = QStringLiteral("234.56 €");
+    e.betrag19 = QStringLiteral("1,469.06 €");
+    e.steuer7 = e.betrag7 = QStringLiteral("0.00 €");
+    e.nettoSumme = QStringLiteral("1,234.50 €");
+    e.bezahlt = e.gerundet = QStringLiteral("0");
+    const QStringList z = Zeilen(Erzeugt(e));
+    EXPECT_TRUE(z.contains(QStringLiteral("\t\t\t\t\t<ram:ChargeAmount>1234.50</ram:ChargeAmount>")));
+    EXPECT_TRUE(z.contains(QStringLiteral("\t\t\t<ram:GrandTotalAmount>1469.06</ram:GrandTotalAmount>")));
+}
