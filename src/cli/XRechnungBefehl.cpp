@@ -9,8 +9,7 @@
 #include <QFileInfo>
 
 // kelno-cli xrechnung EINGABE.json --out ORDNER
-int BefehlXRechnung(const QStringList& argumente, QTextStream& aus, QTextStream& fehler)
-{
+int BefehlXRechnung(const QStringList& argumente, QTextStream& aus, QTextStream& fehler) {
     QString eingabe, ordner;
     for (qsizetype i = 0; i < argumente.size(); ++i) {
         const QString& a = argumente.at(i);

@@ -5,8 +5,7 @@
 
 #include <cstdio>
 
-static void hilfe(QTextStream& s)
-{
+static void hilfe(QTextStream& s) {
     s << "kelno-cli: XRechnung ohne Fenster\n"
          "\n"
          "  kelno-cli xrechnung EINGABE.json --out ORDNER\n"
@@ -17,8 +16,7 @@ static void hilfe(QTextStream& s)
          "      legt Schema und Stammdaten in einer leeren Server-Datenbank an\n";
 }
 
-int main(int argc, char** argv)
-{
+int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Kontext().startwerteSetzen();
     QTextStream aus(stdout), fehler(stderr);

@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <QProcessEnvironment>
 
-#include <clocale>
 #include <climits>
+#include <clocale>
 #include <mutex>
 
 #ifndef Q_OS_WIN
@@ -12,19 +12,16 @@
 #include <unistd.h>
 #endif
 
-AnwendungsKontext& Kontext()
-{
+AnwendungsKontext& Kontext() {
     static AnwendungsKontext kontext;
     return kontext;
 }
 
-QString VersionTextBilden(int major, int minor, int patch)
-{
+QString VersionTextBilden(int major, int minor, int patch) {
     return QStringLiteral("V%1.%2.%3").arg(major).arg(minor).arg(patch);
 }
 
-QString WaehrungsFormatBilden(const QString& symbol, int ziffern)
-{
+QString WaehrungsFormatBilden(const QString& symbol, int ziffern) {
     const QString anhang = QLatin1Char(' ') + symbol;
     if (ziffern >= 1 && ziffern <= 5)
         return QStringLiteral("#,##0.") + QString(ziffern, QLatin1Char('0')) + anhang;
@@ -42,8 +39,7 @@ struct SystemKonventionen {
     Zahlenformat zahlen;
 };
 
-const SystemKonventionen& systemKonventionen()
-{
+const SystemKonventionen& systemKonventionen() {
     static SystemKonventionen k;
     static std::once_flag einmal;
     std::call_once(einmal, [] {
@@ -58,9 +54,10 @@ const SystemKonventionen& systemKonventionen()
             k.ziffern = lc->frac_digits == CHAR_MAX ? 0 : lc->frac_digits;
             if (lc->decimal_point && *lc->decimal_point)
                 k.zahlen.dezimal = QChar::fromLatin1(*lc->decimal_point);
-            k.zahlen.gruppe = (lc->thousands_sep && *lc->thousands_sep)
-                                  ? QString::fromLocal8Bit(lc->thousands_sep).front()
-                                  : (k.zahlen.dezimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(','));
+            k.zahlen.gruppe =
+                (lc->thousands_sep && *lc->thousands_sep)
+                    ? QString::fromLocal8Bit(lc->thousands_sep).front()
+                    : (k.zahlen.dezimal == QLatin1Char(',') ? QLatin1Char('.') : QLatin1Char(','));
         }
         std::setlocale(LC_ALL, gesichert.c_str());
         if (k.cLocale) {
@@ -74,16 +71,16 @@ const SystemKonventionen& systemKonventionen()
 
 } // namespace
 
-WaehrungsAngaben SystemWaehrung()
-{
+WaehrungsAngaben SystemWaehrung() {
     const auto& k = systemKonventionen();
     return {k.symbol, k.ziffern};
 }
 
-Zahlenformat SystemZahlenformat() { return systemKonventionen().zahlen; }
+Zahlenformat SystemZahlenformat() {
+    return systemKonventionen().zahlen;
+}
 
-QString SystemAnwenderName()
-{
+QString SystemAnwenderName() {
 #ifndef Q_OS_WIN
     if (const passwd* pw = getpwuid(geteuid()); pw && pw->pw_name)
         return QString::fromLocal8Bit(pw->pw_name);
@@ -92,8 +89,7 @@ QString SystemAnwenderName()
     return env.value(QStringLiteral("USER"), env.value(QStringLiteral("USERNAME")));
 }
 
-QString SystemComputerName()
-{
+QString SystemComputerName() {
 #ifdef Q_OS_WIN
     return qEnvironmentVariable("COMPUTERNAME");
 #else
@@ -104,8 +100,7 @@ QString SystemComputerName()
 #endif
 }
 
-void AnwendungsKontext::startwerteSetzen()
-{
+void AnwendungsKontext::startwerteSetzen() {
     VersionText = VersionTextBilden(KELNO_VERSION_MAJOR, KELNO_VERSION_MINOR, KELNO_VERSION_PATCH);
     ProgrammTitel = QStringLiteral("Kelno XRechnung ") + VersionText;
     AnwenderName = SystemAnwenderName();

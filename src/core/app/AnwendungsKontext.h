@@ -9,10 +9,10 @@
 
 // The process-wide values set at start and read everywhere. One instance, on the user-interface thread.
 struct AnwendungsKontext {
-    QString VersionText;    // "V1.0.0"
-    QString ProgrammTitel;  // "Kelno XRechnung V1.0.0": also the settings' application name
-    QString AnwenderName;   // login name
-    QString ComputerName;   // network name of the machine
+    QString VersionText;     // "V1.0.0"
+    QString ProgrammTitel;   // "Kelno XRechnung V1.0.0": also the settings' application name
+    QString AnwenderName;    // login name
+    QString ComputerName;    // network name of the machine
     QString WaehrungsFormat; // "#,##0.00 €" on a German system
     Zahlenformat Zahlen;     // decimal and grouping characters of the user's notation
     QPointer<QObject> Hauptfenster;

@@ -11,8 +11,7 @@ namespace {
 
 using u128 = unsigned __int128;
 
-constexpr u128 zehnHoch(int n)
-{
+constexpr u128 zehnHoch(int n) {
     u128 w = 1;
     for (int i = 0; i < n; ++i)
         w *= 10;
@@ -25,8 +24,7 @@ constexpr u128 kGrenze = zehnHoch(Dezimal::maxStellen); // mantissas stay below 
 struct U256 {
     std::array<std::uint64_t, 4> w{}; // little endian
 
-    static U256 aus(u128 v)
-    {
+    static U256 aus(u128 v) {
         U256 r;
         r.w[0] = static_cast<std::uint64_t>(v);
         r.w[1] = static_cast<std::uint64_t>(v >> 64);
@@ -37,8 +35,7 @@ struct U256 {
     bool istNull() const { return (w[0] | w[1] | w[2] | w[3]) == 0; }
 
     // false on overflow
-    bool malKlein(std::uint64_t f)
-    {
+    bool malKlein(std::uint64_t f) {
         u128 uebertrag = 0;
         for (auto& x : w) {
             u128 p = static_cast<u128>(x) * f + uebertrag;
@@ -47,8 +44,7 @@ struct U256 {
         }
         return uebertrag == 0;
     }
-    std::uint64_t durchKlein(std::uint64_t d)
-    {
+    std::uint64_t durchKlein(std::uint64_t d) {
         u128 rest = 0;
         for (int i = 3; i >= 0; --i) {
             u128 cur = (rest << 64) | w[i];
@@ -57,8 +53,7 @@ struct U256 {
         }
         return static_cast<std::uint64_t>(rest);
     }
-    bool plus(const U256& b)
-    {
+    bool plus(const U256& b) {
         u128 uebertrag = 0;
         for (int i = 0; i < 4; ++i) {
             u128 s = static_cast<u128>(w[i]) + b.w[i] + uebertrag;
@@ -77,8 +72,7 @@ struct U256 {
             w[i] = static_cast<std::uint64_t>(a - s);
         }
     }
-    int vergleich(const U256& b) const
-    {
+    int vergleich(const U256& b) const {
         for (int i = 3; i >= 0; --i)
             if (w[i] != b.w[i])
                 return w[i] < b.w[i] ? -1 : 1;
@@ -87,8 +81,7 @@ struct U256 {
     bool bit(int i) const { return (w[i / 64] >> (i % 64)) & 1U; }
     void setzeBit(int i) { w[i / 64] |= std::uint64_t{1} << (i % 64); }
 
-    static U256 produkt(u128 a, u128 b)
-    {
+    static U256 produkt(u128 a, u128 b) {
         const std::uint64_t a0 = static_cast<std::uint64_t>(a), a1 = static_cast<std::uint64_t>(a >> 64);
         const std::uint64_t b0 = static_cast<std::uint64_t>(b), b1 = static_cast<std::uint64_t>(b >> 64);
         U256 r;
@@ -109,16 +102,14 @@ struct U256 {
 
 const U256 kGrenze256 = U256::aus(kGrenze);
 
-bool skaliereHoch(U256& m, int n)
-{
+bool skaliereHoch(U256& m, int n) {
     for (int i = 0; i < n; ++i)
         if (!m.malKlein(10))
             return false;
     return true;
 }
 
-int ziffernAnzahl(u128 v)
-{
+int ziffernAnzahl(u128 v) {
     int n = 1;
     while (v >= 10) {
         v /= 10;
@@ -127,8 +118,7 @@ int ziffernAnzahl(u128 v)
     return n;
 }
 
-QString ziffern(u128 v)
-{
+QString ziffern(u128 v) {
     char puffer[48];
     int i = 48;
     do {
@@ -142,8 +132,7 @@ QString ziffern(u128 v)
 
 // Brings a magnitude into range: at most 28 places and a mantissa below 10^28, rounding the dropped
 // digits half away from zero (only the most significant dropped digit decides).
-static std::optional<Dezimal> normalisiert(U256 betrag, int skala, bool negativ)
-{
+static std::optional<Dezimal> normalisiert(U256 betrag, int skala, bool negativ) {
     std::uint64_t letzte = 0;
     bool gekuerzt = false;
     while (skala > Dezimal::maxStellen || betrag.vergleich(kGrenze256) >= 0) {
@@ -168,8 +157,7 @@ static std::optional<Dezimal> normalisiert(U256 betrag, int skala, bool negativ)
 
 Dezimal::Dezimal(long long wert) : m_mantisse(wert) {}
 
-std::optional<Dezimal> Dezimal::aus(__int128 mantisse, int skala)
-{
+std::optional<Dezimal> Dezimal::aus(__int128 mantisse, int skala) {
     const u128 betrag = mantisse < 0 ? static_cast<u128>(-mantisse) : static_cast<u128>(mantisse);
     if (skala < 0 || skala > maxStellen || betrag >= kGrenze)
         return std::nullopt;
@@ -179,20 +167,17 @@ std::optional<Dezimal> Dezimal::aus(__int128 mantisse, int skala)
     return d;
 }
 
-Dezimal Dezimal::negiert() const
-{
+Dezimal Dezimal::negiert() const {
     Dezimal d = *this;
     d.m_mantisse = -m_mantisse;
     return d;
 }
 
-static U256 betrag256(__int128 m)
-{
+static U256 betrag256(__int128 m) {
     return U256::aus(m < 0 ? static_cast<u128>(-m) : static_cast<u128>(m));
 }
 
-std::optional<Dezimal> Dezimal::plus(const Dezimal& b) const
-{
+std::optional<Dezimal> Dezimal::plus(const Dezimal& b) const {
     const int skala = std::max(m_skala, b.m_skala);
     U256 x = betrag256(m_mantisse), y = betrag256(b.m_mantisse);
     skaliereHoch(x, skala - m_skala); // at most 10^56: fits
@@ -210,16 +195,16 @@ std::optional<Dezimal> Dezimal::plus(const Dezimal& b) const
     return normalisiert(y, skala, negB);
 }
 
-std::optional<Dezimal> Dezimal::minus(const Dezimal& b) const { return plus(b.negiert()); }
+std::optional<Dezimal> Dezimal::minus(const Dezimal& b) const {
+    return plus(b.negiert());
+}
 
-std::optional<Dezimal> Dezimal::mal(const Dezimal& b) const
-{
+std::optional<Dezimal> Dezimal::mal(const Dezimal& b) const {
     const U256 p = U256::produkt(betrag256(m_mantisse).als128(), betrag256(b.m_mantisse).als128());
     return normalisiert(p, m_skala + b.m_skala, (m_mantisse < 0) != (b.m_mantisse < 0));
 }
 
-std::optional<Dezimal> Dezimal::durch(const Dezimal& b) const
-{
+std::optional<Dezimal> Dezimal::durch(const Dezimal& b) const {
     if (b.m_mantisse == 0)
         return std::nullopt;
     if (m_mantisse == 0)
@@ -249,8 +234,7 @@ std::optional<Dezimal> Dezimal::durch(const Dezimal& b) const
     return normalisiert(quotient, skala, negativ);
 }
 
-std::optional<Dezimal> Dezimal::gerundet(int stellen) const
-{
+std::optional<Dezimal> Dezimal::gerundet(int stellen) const {
     if (stellen < -maxStellen || stellen > maxStellen)
         return std::nullopt;
     if (stellen >= m_skala)
@@ -274,19 +258,23 @@ std::optional<Dezimal> Dezimal::gerundet(int stellen) const
     return aus(m_mantisse < 0 ? -m : m, skala);
 }
 
-static Dezimal oderFehler(const std::optional<Dezimal>& d)
-{
+static Dezimal oderFehler(const std::optional<Dezimal>& d) {
     if (!d)
         throw std::overflow_error("Dezimal: Ergebnis hat mehr als 28 Stellen");
     return *d;
 }
 
-Dezimal Dezimal::operator+(const Dezimal& b) const { return oderFehler(plus(b)); }
-Dezimal Dezimal::operator-(const Dezimal& b) const { return oderFehler(minus(b)); }
-Dezimal Dezimal::operator*(const Dezimal& b) const { return oderFehler(mal(b)); }
+Dezimal Dezimal::operator+(const Dezimal& b) const {
+    return oderFehler(plus(b));
+}
+Dezimal Dezimal::operator-(const Dezimal& b) const {
+    return oderFehler(minus(b));
+}
+Dezimal Dezimal::operator*(const Dezimal& b) const {
+    return oderFehler(mal(b));
+}
 
-std::strong_ordering Dezimal::operator<=>(const Dezimal& b) const
-{
+std::strong_ordering Dezimal::operator<=>(const Dezimal& b) const {
     const bool negA = m_mantisse < 0, negB = b.m_mantisse < 0;
     if (m_mantisse == 0 && b.m_mantisse == 0)
         return std::strong_ordering::equal;
@@ -299,13 +287,16 @@ std::strong_ordering Dezimal::operator<=>(const Dezimal& b) const
     int v = x.vergleich(y);
     if (negA)
         v = -v;
-    return v < 0 ? std::strong_ordering::less : v > 0 ? std::strong_ordering::greater : std::strong_ordering::equal;
+    return v < 0   ? std::strong_ordering::less
+           : v > 0 ? std::strong_ordering::greater
+                   : std::strong_ordering::equal;
 }
 
-double Dezimal::alsDouble() const { return alsTechnischerText().toDouble(); }
+double Dezimal::alsDouble() const {
+    return alsTechnischerText().toDouble();
+}
 
-QString Dezimal::formatiert(int stellen, const Zahlenformat& format, bool gruppieren) const
-{
+QString Dezimal::formatiert(int stellen, const Zahlenformat& format, bool gruppieren) const {
     stellen = std::clamp(stellen, 0, maxStellen);
     Dezimal r = gerundet(stellen).value_or(*this);
     const bool negativ = r.m_mantisse < 0;
@@ -331,10 +322,11 @@ QString Dezimal::formatiert(int stellen, const Zahlenformat& format, bool gruppi
     return text;
 }
 
-QString Dezimal::alsBetragText() const { return formatiert(2, Zahlenformat::punkt()); }
+QString Dezimal::alsBetragText() const {
+    return formatiert(2, Zahlenformat::punkt());
+}
 
-QString Dezimal::alsText(const Zahlenformat& format) const
-{
+QString Dezimal::alsText(const Zahlenformat& format) const {
     __int128 m = m_mantisse;
     int skala = m_skala;
     while (skala > 0 && m % 10 == 0) {
@@ -345,8 +337,8 @@ QString Dezimal::alsText(const Zahlenformat& format) const
 }
 
 // Digits collected from a text, with the position of the decimal separator.
-static std::optional<Dezimal> ausZiffern(const QString& ziffernText, int nachkomma, bool negativ, int exponent = 0)
-{
+static std::optional<Dezimal> ausZiffern(const QString& ziffernText, int nachkomma, bool negativ,
+                                         int exponent = 0) {
     // Leading zeros carry nothing; more than 76 digits cannot be held even before rounding.
     qsizetype start = 0;
     while (start < ziffernText.size() - 1 && ziffernText.at(start) == QLatin1Char('0'))
@@ -369,13 +361,11 @@ static std::optional<Dezimal> ausZiffern(const QString& ziffernText, int nachkom
     return normalisiert(b, skala, negativ);
 }
 
-static bool istLeer(QChar c)
-{
+static bool istLeer(QChar c) {
     return c.isSpace() || c == QChar(0x00A0) || c == QChar(0x202F);
 }
 
-std::optional<Dezimal> Dezimal::ausText(QStringView eingabe, const Zahlenformat& format)
-{
+std::optional<Dezimal> Dezimal::ausText(QStringView eingabe, const Zahlenformat& format) {
     QString t = eingabe.toString();
     // Currency marks and blanks around the number are decoration.
     t.remove(QChar(0x20AC));
@@ -424,8 +414,7 @@ std::optional<Dezimal> Dezimal::ausText(QStringView eingabe, const Zahlenformat&
     return ausZiffern(ziffernText, static_cast<int>(bruch.size()), negativ);
 }
 
-std::optional<Dezimal> Dezimal::ausTechnisch(QStringView text)
-{
+std::optional<Dezimal> Dezimal::ausTechnisch(QStringView text) {
     const QString t = text.trimmed().toString();
     qsizetype i = 0;
     bool negativ = false;
@@ -463,8 +452,7 @@ std::optional<Dezimal> Dezimal::ausTechnisch(QStringView text)
     return ausZiffern(z, nachkomma, negativ, exponent);
 }
 
-std::optional<Dezimal> Dezimal::ausDouble(double wert)
-{
+std::optional<Dezimal> Dezimal::ausDouble(double wert) {
     if (!std::isfinite(wert))
         return std::nullopt;
     return ausTechnisch(QString::number(wert, 'g', 15));

@@ -10,8 +10,7 @@ namespace {
 
 // Replacement of one character in the XML output; nullptr when the character stays as it is.
 // With `entitaeten` false the five XML characters are left alone (they are escaped later, once).
-const char* ersatz(char16_t c, bool entitaeten)
-{
+const char* ersatz(char16_t c, bool entitaeten) {
     switch (c) {
     case u'\u00E4':
     case u'\u201E':
@@ -91,8 +90,7 @@ const char* ersatz(char16_t c, bool entitaeten)
     }
 }
 
-QString ersetzt(const QString& text, bool entitaeten)
-{
+QString ersetzt(const QString& text, bool entitaeten) {
     QString r;
     r.reserve(text.size() + 8);
     for (QChar c : text) {
@@ -104,8 +102,7 @@ QString ersetzt(const QString& text, bool entitaeten)
     return r;
 }
 
-bool istTrimmbarLeer(const QString& s)
-{
+bool istTrimmbarLeer(const QString& s) {
     for (QChar c : s)
         if (!c.isSpace())
             return false;
@@ -114,12 +111,15 @@ bool istTrimmbarLeer(const QString& s)
 
 } // namespace
 
-QString XmlText(const QString& text) { return ersetzt(text, true); }
+QString XmlText(const QString& text) {
+    return ersetzt(text, true);
+}
 
-QString XmlTextOhneEntitaeten(const QString& text) { return ersetzt(text, false); }
+QString XmlTextOhneEntitaeten(const QString& text) {
+    return ersetzt(text, false);
+}
 
-QString XmlMaskiert(const QString& text, bool attribut)
-{
+QString XmlMaskiert(const QString& text, bool attribut) {
     QString r;
     r.reserve(text.size() + 8);
     for (QChar c : text) {
@@ -150,8 +150,7 @@ QString XmlMaskiert(const QString& text, bool attribut)
     return r;
 }
 
-std::optional<Dezimal> AlsDezimal(const QVariant& wert, const Zahlenformat& zahlen)
-{
+std::optional<Dezimal> AlsDezimal(const QVariant& wert, const Zahlenformat& zahlen) {
     if (wert.isNull() || !wert.isValid())
         return std::nullopt;
     if (wert.userType() == qMetaTypeId<Dezimal>())
@@ -186,10 +185,11 @@ std::optional<Dezimal> AlsDezimal(const QVariant& wert, const Zahlenformat& zahl
     }
 }
 
-Dezimal Runden(const Dezimal& wert, int stellen) { return wert.gerundet(stellen).value_or(wert); }
+Dezimal Runden(const Dezimal& wert, int stellen) {
+    return wert.gerundet(stellen).value_or(wert);
+}
 
-QVariant Runden(const QVariant& wert, int stellen, const Zahlenformat& zahlen)
-{
+QVariant Runden(const QVariant& wert, int stellen, const Zahlenformat& zahlen) {
     const auto d = AlsDezimal(wert, zahlen);
     if (!d)
         return wert;
@@ -199,8 +199,7 @@ QVariant Runden(const QVariant& wert, int stellen, const Zahlenformat& zahlen)
     return QVariant::fromValue(*r);
 }
 
-QString FormatMuster(const Dezimal& wert, const QString& muster, const Zahlenformat& zahlen)
-{
+QString FormatMuster(const Dezimal& wert, const QString& muster, const Zahlenformat& zahlen) {
     // The number part is the run of pattern characters; text before and after it is literal.
     qsizetype anfang = -1, ende = -1;
     for (qsizetype i = 0; i < muster.size(); ++i) {
@@ -247,8 +246,7 @@ QString FormatMuster(const Dezimal& wert, const QString& muster, const Zahlenfor
 }
 
 QVariant FeldText(const QVariant& wert, const QVariant& standard, const QString& format, bool xml,
-                  const Zahlenformat& zahlen)
-{
+                  const Zahlenformat& zahlen) {
     auto formatiert = [&](const QString& t) -> QString {
         if (format.isEmpty())
             return t;
@@ -275,13 +273,11 @@ QVariant FeldText(const QVariant& wert, const QVariant& standard, const QString&
     return formatiert(t);
 }
 
-QString FeldText(const QString& wert, bool xml)
-{
+QString FeldText(const QString& wert, bool xml) {
     return FeldText(QVariant(wert), QVariant(QString()), QString(), xml).toString();
 }
 
-void Warten(int sekunden)
-{
+void Warten(int sekunden) {
     const int ms = std::max(0, sekunden) * 1000;
     if (!QCoreApplication::instance()) {
         QThread::msleep(static_cast<unsigned long>(ms));

@@ -3,8 +3,7 @@
 #include "app/Werthelfer.h"
 
 std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const PositionsEingabe& e,
-                                                       const Zahlenformat& zahlen, QString* fehler)
-{
+                                                       const Zahlenformat& zahlen, QString* fehler) {
     auto melde = [fehler](const QString& text) {
         if (fehler)
             *fehler = text;
@@ -43,8 +42,7 @@ std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, c
 }
 
 Summen SummenBerechnen(const QList<RechnungsEingabe::Position>& zeilen, const QString& bezahlt,
-                       const QString& gerundet, const Zahlenformat& zahlen)
-{
+                       const QString& gerundet, const Zahlenformat& zahlen) {
     static const Dezimal f19 = *Dezimal::aus(119, 2);
     static const Dezimal f7 = *Dezimal::aus(107, 2);
     Summen s;
@@ -70,8 +68,8 @@ Summen SummenBerechnen(const QList<RechnungsEingabe::Position>& zeilen, const QS
     return s;
 }
 
-void Summen::eintragen(RechnungsEingabe& e, const QString& waehrungsFormat, const Zahlenformat& zahlen) const
-{
+void Summen::eintragen(RechnungsEingabe& e, const QString& waehrungsFormat,
+                       const Zahlenformat& zahlen) const {
     auto zeige = [&](const Dezimal& d) { return FormatMuster(Runden(d, 2), waehrungsFormat, zahlen); };
     e.steuer7 = zeige(steuer7);
     e.betrag7 = zeige(brutto7);

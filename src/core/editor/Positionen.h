@@ -23,8 +23,8 @@ std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, c
 // The totals frame computed from the rows and the two entered amounts.
 struct Summen {
     Dezimal steuer7, brutto7, steuer19, brutto19; // accumulators, unrounded (10 places)
-    Dezimal netto;          // net total, rounded to 2
-    Dezimal buchungsbetrag; // amount due, rounded to 2
+    Dezimal netto;                                // net total, rounded to 2
+    Dezimal buchungsbetrag;                       // amount due, rounded to 2
     // Rows whose net cell is no number; they count as 0.
     QList<qsizetype> ungueltigeZeilen;
 

@@ -70,7 +70,8 @@ qsizetype AnlageGroesse(const RechnungsEingabe::Anlage& anlage) {
     return groesse;
 }
 
-QString AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage, RechnungsEingabe::Version version) {
+QString AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
+                        RechnungsEingabe::Version version) {
     const QString& name = anlage[1];
     const QString& beschreibung = anlage[2];
     const QString& pfad = anlage[3];
@@ -96,8 +97,9 @@ QString AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage, Rechn
     // The old Excel type is not on the media-type list of XRechnung 2.2; a document carrying it would
     // be rejected by the receiving portal, so it is refused here with a way out.
     if (version == RechnungsEingabe::Version::V2_2 && pfad.endsWith(QLatin1String(".xls")))
-        return QStringLiteral("Die Anlage \"%1\" ist eine Excel-Datei im alten Format (.xls), die eine "
-                              "XRechnung 2.2 nicht einbetten darf. Bitte als .xlsx, .ods oder .csv speichern.")
+        return QStringLiteral(
+                   "Die Anlage \"%1\" ist eine Excel-Datei im alten Format (.xls), die eine "
+                   "XRechnung 2.2 nicht einbetten darf. Bitte als .xlsx, .ods oder .csv speichern.")
             .arg(pfad);
     z(3, "<ram:AdditionalReferencedDocument>");
     z(4, "<ram:IssuerAssignedID>", AlsGetippt(name), "</ram:IssuerAssignedID>");

@@ -58,22 +58,19 @@ const Feld kFelder[] = {
     {"BT114", Feld::Gerundet, 0, "Rundungsbetrag", "0"},
 };
 
-const Feld* feldZu(const QString& schluessel)
-{
+const Feld* feldZu(const QString& schluessel) {
     for (const Feld& f : kFelder)
         if (schluessel == QLatin1String(f.bt))
             return &f;
     return nullptr;
 }
 
-QString benannt(const char* bt, const char* bezeichnung)
-{
+QString benannt(const char* bt, const char* bezeichnung) {
     return QStringLiteral("%1 (%2)").arg(QLatin1String(bt), QString::fromUtf8(bezeichnung));
 }
 
 // A JSON value as the text a user would have typed. Numbers only where an amount is meant.
-std::optional<QString> alsText(const QJsonValue& v, bool betrag, const QString& wo, QString* fehler)
-{
+std::optional<QString> alsText(const QJsonValue& v, bool betrag, const QString& wo, QString* fehler) {
     if (v.isString())
         return v.toString();
     if (v.isNull() || v.isUndefined())
@@ -82,24 +79,22 @@ std::optional<QString> alsText(const QJsonValue& v, bool betrag, const QString& 
         if (const auto d = Dezimal::ausDouble(v.toDouble()))
             return d->alsText(Zahlenformat::deutsch());
     }
-    *fehler = QStringLiteral("%1: Text erwartet%2").arg(wo, betrag ? QStringLiteral(" oder Zahl") : QString());
+    *fehler =
+        QStringLiteral("%1: Text erwartet%2").arg(wo, betrag ? QStringLiteral(" oder Zahl") : QString());
     return std::nullopt;
 }
 
-bool istDatum(const QString& text)
-{
+bool istDatum(const QString& text) {
     return QDate::fromString(text, QStringLiteral("dd.MM.yyyy")).isValid();
 }
 
-int zeileZuOffset(const QByteArray& json, int offset)
-{
+int zeileZuOffset(const QByteArray& json, int offset) {
     return static_cast<int>(json.left(offset).count('\n')) + 1;
 }
 
 } // namespace
 
-const QList<Pflichtfeld>& PflichtfelderXRechnung()
-{
+const QList<Pflichtfeld>& PflichtfelderXRechnung() {
     static const QList<Pflichtfeld> felder = {
         {true, E::LeitwegID, "BT10", "Leitweg-ID"},
         {true, E::Rechnungsnummer, "BT1", "Rechnungsnummer"},
@@ -126,8 +121,7 @@ const QList<Pflichtfeld>& PflichtfelderXRechnung()
     return felder;
 }
 
-QList<Pflichtfeld> LeerePflichtfelder(const RechnungsEingabe& e)
-{
+QList<Pflichtfeld> LeerePflichtfelder(const RechnungsEingabe& e) {
     QList<Pflichtfeld> leer;
     for (const Pflichtfeld& f : PflichtfelderXRechnung()) {
         const QString& text = f.kopf ? e.rechnungsdaten[f.index] : e.re[f.index];
@@ -137,8 +131,7 @@ QList<Pflichtfeld> LeerePflichtfelder(const RechnungsEingabe& e)
     return leer;
 }
 
-std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString* fehler)
-{
+std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString* fehler) {
     QString dummy;
     if (!fehler)
         fehler = &dummy;
@@ -206,7 +199,9 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
         QStringList namen;
         for (const Pflichtfeld& f : leer)
             namen << benannt(f.bt, f.bezeichnung);
-        return scheitern(QStringLiteral("%1 Pflichtfeld(er) ohne Wert: %2").arg(leer.size()).arg(namen.join(QStringLiteral(", "))));
+        return scheitern(QStringLiteral("%1 Pflichtfeld(er) ohne Wert: %2")
+                             .arg(leer.size())
+                             .arg(namen.join(QStringLiteral(", "))));
     }
     for (const Feld* f : {feldZu(QStringLiteral("BT2")), feldZu(QStringLiteral("BT9"))})
         if (!istDatum(e.rechnungsdaten[f->index]))
@@ -256,14 +251,15 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
             return scheitern(wo + QStringLiteral(": ohne Wert: ") + fehlend.join(QStringLiteral(", ")));
         const QString satz = felder[4].text.trimmed();
         if (satz != QLatin1String("7") && satz != QLatin1String("19"))
-            return scheitern(wo + QStringLiteral(", BT152 (Ust): \"%1\" ist kein angebotener Steuersatz (7 oder 19)")
-                                      .arg(felder[4].text));
+            return scheitern(
+                wo + QStringLiteral(", BT152 (Ust): \"%1\" ist kein angebotener Steuersatz (7 oder 19)")
+                         .arg(felder[4].text));
         if (const auto preis = Dezimal::ausText(felder[3].text); preis && preis->istNegativ())
             return scheitern(wo + QStringLiteral(", BT146 (Preis): negative Preise sind nicht erlaubt"));
         QString grund;
-        const auto zeile = ArtikelHinzu(e.positionen.size(),
-                                        {felder[0].text, felder[1].text, felder[2].text, felder[3].text, satz},
-                                        Zahlenformat::deutsch(), &grund);
+        const auto zeile = ArtikelHinzu(
+            e.positionen.size(), {felder[0].text, felder[1].text, felder[2].text, felder[3].text, satz},
+            Zahlenformat::deutsch(), &grund);
         if (!zeile)
             return scheitern(wo + QStringLiteral(", ") + grund);
         e.positionen.append(*zeile);
@@ -282,10 +278,12 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
             if (it.key() != QLatin1String("BT122") && it.key() != QLatin1String("BT123") &&
                 it.key() != QLatin1String("BT124"))
                 return scheitern(wo + QStringLiteral(": unbekannter Schlüssel \"%1\"").arg(it.key()));
-        auto pfad = alsText(a.value(QLatin1String("BT124")), false, wo + QStringLiteral(", BT124 (Pfad)"), fehler);
-        auto name = alsText(a.value(QLatin1String("BT122")), false, wo + QStringLiteral(", BT122 (Name)"), fehler);
-        auto beschreibung =
-            alsText(a.value(QLatin1String("BT123")), false, wo + QStringLiteral(", BT123 (Beschreibung)"), fehler);
+        auto pfad =
+            alsText(a.value(QLatin1String("BT124")), false, wo + QStringLiteral(", BT124 (Pfad)"), fehler);
+        auto name =
+            alsText(a.value(QLatin1String("BT122")), false, wo + QStringLiteral(", BT122 (Name)"), fehler);
+        auto beschreibung = alsText(a.value(QLatin1String("BT123")), false,
+                                    wo + QStringLiteral(", BT123 (Beschreibung)"), fehler);
         if (!pfad || !name || !beschreibung)
             return std::nullopt;
         if (pfad->isEmpty())
@@ -298,7 +296,8 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
         if (!link) {
             const QFileInfo info(*pfad);
             if (!info.isFile() || !info.isReadable())
-                return scheitern(wo + QStringLiteral(": die Datei \"%1\" kann nicht gelesen werden").arg(*pfad));
+                return scheitern(wo +
+                                 QStringLiteral(": die Datei \"%1\" kann nicht gelesen werden").arg(*pfad));
             *pfad = info.absoluteFilePath();
         }
         e.anlagen.append({QString::number(i + 1), *name, *beschreibung, *pfad});

@@ -17,8 +17,8 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
 
 // The 21 fields that must not be empty before a document is generated, in the order they are checked.
 struct Pflichtfeld {
-    bool kopf;   // true: header field (rechnungsdaten), false: party field (re)
-    int index;   // index in that array
+    bool kopf; // true: header field (rechnungsdaten), false: party field (re)
+    int index; // index in that array
     const char* bt;
     const char* bezeichnung;
 };

@@ -14,40 +14,40 @@ struct RechnungsEingabe {
 
     // Index names of the header fields (txtRechnungdaten).
     enum Kopf {
-        LeitwegID = 0,      // BT-10
-        Bestellnummer = 1,  // BT-13
-        Projektreferenz = 2, // BT-11
-        Vertragsnummer = 3, // BT-12
-        Rechnungsnummer = 4, // BT-1
-        Rechnungsdatum = 5, // BT-2, dd.mm.yyyy
+        LeitwegID = 0,         // BT-10
+        Bestellnummer = 1,     // BT-13
+        Projektreferenz = 2,   // BT-11
+        Vertragsnummer = 3,    // BT-12
+        Rechnungsnummer = 4,   // BT-1
+        Rechnungsdatum = 5,    // BT-2, dd.mm.yyyy
         Faelligkeitsdatum = 6, // BT-9, dd.mm.yyyy
-        Bemerkung = 7,      // BT-22
-        Dokumenttyp = 8,    // BT-3 (the field shows the chosen row; its code is in dokumentTypCode)
-        Betreff = 9,        // BT-21
+        Bemerkung = 7,         // BT-22
+        Dokumenttyp = 8,       // BT-3 (the field shows the chosen row; its code is in dokumentTypCode)
+        Betreff = 9,           // BT-21
         KopfAnzahl = 10
     };
     // Index names of the seller and buyer fields (txtRE).
     enum Partei {
-        StellerUnternehmen = 0, // BT-27
-        StellerUstID = 1,       // BT-31
-        StellerStrasse = 2,     // BT-35
-        StellerPLZ = 3,         // BT-38
-        StellerOrt = 4,         // BT-37
-        StellerLand = 5,        // BT-40 (field text; code in landCodeSteller)
-        StellerKontaktName = 6, // BT-41
-        StellerKontaktEmail = 7, // BT-43
-        StellerKontaktTelefon = 8, // BT-42
-        IBAN = 9,               // BT-84
-        BIC = 10,               // BT-86
-        Kontoinhaber = 11,      // BT-85
-        Zahlungsbedingung = 12, // BT-20
-        EmpfaengerUnternehmen = 13, // BT-44
-        EmpfaengerStrasse = 14, // BT-50
-        EmpfaengerPLZ = 15,     // BT-53
-        EmpfaengerOrt = 16,     // BT-52
-        EmpfaengerLand = 17,    // BT-55 (field text; code in landCodeEmpfaenger)
-        EmpfaengerKontaktName = 18, // BT-56
-        EmpfaengerKontaktEmail = 19, // BT-58
+        StellerUnternehmen = 0,        // BT-27
+        StellerUstID = 1,              // BT-31
+        StellerStrasse = 2,            // BT-35
+        StellerPLZ = 3,                // BT-38
+        StellerOrt = 4,                // BT-37
+        StellerLand = 5,               // BT-40 (field text; code in landCodeSteller)
+        StellerKontaktName = 6,        // BT-41
+        StellerKontaktEmail = 7,       // BT-43
+        StellerKontaktTelefon = 8,     // BT-42
+        IBAN = 9,                      // BT-84
+        BIC = 10,                      // BT-86
+        Kontoinhaber = 11,             // BT-85
+        Zahlungsbedingung = 12,        // BT-20
+        EmpfaengerUnternehmen = 13,    // BT-44
+        EmpfaengerStrasse = 14,        // BT-50
+        EmpfaengerPLZ = 15,            // BT-53
+        EmpfaengerOrt = 16,            // BT-52
+        EmpfaengerLand = 17,           // BT-55 (field text; code in landCodeEmpfaenger)
+        EmpfaengerKontaktName = 18,    // BT-56
+        EmpfaengerKontaktEmail = 19,   // BT-58
         EmpfaengerKontaktTelefon = 20, // BT-57
         ParteiAnzahl = 21
     };

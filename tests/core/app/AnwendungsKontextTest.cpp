@@ -4,8 +4,7 @@
 
 namespace {
 
-TEST(AnwendungsKontext, WaehrungsFormatAusSymbolUndZiffern)
-{
+TEST(AnwendungsKontext, WaehrungsFormatAusSymbolUndZiffern) {
     const QString euro = QString(QChar(0x20AC));
     EXPECT_EQ(WaehrungsFormatBilden(euro, 2), QStringLiteral("#,##0.00 ") + euro);
     EXPECT_EQ(WaehrungsFormatBilden(QStringLiteral("KD"), 3), QStringLiteral("#,##0.000 KD"));
@@ -16,8 +15,7 @@ TEST(AnwendungsKontext, WaehrungsFormatAusSymbolUndZiffern)
     EXPECT_EQ(WaehrungsFormatBilden(QString(), 2), QStringLiteral("#,##0.00 "));
 }
 
-TEST(AnwendungsKontext, StartwerteUndProgrammTitel)
-{
+TEST(AnwendungsKontext, StartwerteUndProgrammTitel) {
     EXPECT_EQ(VersionTextBilden(2, 0, 3), QStringLiteral("V2.0.3"));
     AnwendungsKontext k;
     k.startwerteSetzen();
@@ -29,8 +27,7 @@ TEST(AnwendungsKontext, StartwerteUndProgrammTitel)
     EXPECT_FALSE(k.WaehrungsFormat.isEmpty());
 }
 
-TEST(AnwendungsKontext, CLocaleNimmtDieDeutschenKonventionen)
-{
+TEST(AnwendungsKontext, CLocaleNimmtDieDeutschenKonventionen) {
     // The test runs with whatever locale the environment has; under C/POSIX the German euro format.
     const char* lang = std::getenv("LC_ALL");
     if (!lang || std::string(lang) != "C")

@@ -7,10 +7,11 @@
 
 namespace {
 
-QString U(const char* utf8) { return QString::fromUtf8(utf8); }
+QString U(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
-TEST(XmlText, ersetztJedesZeichenDerTabelle)
-{
+TEST(XmlText, ersetztJedesZeichenDerTabelle) {
     struct Fall {
         const char* eingabe;
         const char* erwartet;
@@ -35,8 +36,7 @@ TEST(XmlText, ersetztJedesZeichenDerTabelle)
     EXPECT_EQ(XmlText(leer), QString(31, QLatin1Char(' ')));
 }
 
-TEST(XmlText, ohneEntitaetenLaesstDieXmlZeichenFuerDenSchreiberStehen)
-{
+TEST(XmlText, ohneEntitaetenLaesstDieXmlZeichenFuerDenSchreiberStehen) {
     // The cell keeps «&»; the writer's XmlText escapes it exactly once.
     const QString zelle = XmlTextOhneEntitaeten(U("Böden & Türen <A> \"x\" 'y' (1)"));
     EXPECT_EQ(zelle, U("Boeden & Tueren <A> \"x\" 'y'  1 "));
@@ -44,16 +44,14 @@ TEST(XmlText, ohneEntitaetenLaesstDieXmlZeichenFuerDenSchreiberStehen)
     EXPECT_EQ(XmlText(zelle), U("Boeden &amp; Tueren &lt;A&gt; &quot;x&quot; &apos;y&apos;  1 "));
 }
 
-TEST(XmlMaskiert, escaptNurWasXmlVorbehaeltUndLaesstUmlauteStehen)
-{
+TEST(XmlMaskiert, escaptNurWasXmlVorbehaeltUndLaesstUmlauteStehen) {
     EXPECT_EQ(XmlMaskiert(U("Müller GmbH")), U("Müller GmbH"));
     EXPECT_EQ(XmlMaskiert(U("A & B <c> \"d\" 'e'")), U("A &amp; B &lt;c&gt; \"d\" 'e'"));
     EXPECT_EQ(XmlMaskiert(U("a\"b&"), true), U("a&quot;b&amp;"));
     EXPECT_EQ(XmlMaskiert(QStringLiteral("a\u0001b\tc\u000bd")), QStringLiteral("ab\tcd"));
 }
 
-TEST(FeldText, liefertStandardTrimmtUndSaeubert)
-{
+TEST(FeldText, liefertStandardTrimmtUndSaeubert) {
     EXPECT_EQ(FeldText(QVariant(), QVariant(QString())), QVariant(QString()));
     EXPECT_TRUE(FeldText(QVariant(QStringLiteral("   ")), QVariant()).isNull());
     EXPECT_TRUE(FeldText(QVariant(), QVariant()).isNull());
@@ -64,8 +62,7 @@ TEST(FeldText, liefertStandardTrimmtUndSaeubert)
     EXPECT_EQ(FeldText(QVariant(42), QVariant(QString())).toString(), U("42"));
 }
 
-TEST(FeldText, formatiertZahlenMitMuster)
-{
+TEST(FeldText, formatiertZahlenMitMuster) {
     struct Fall {
         const char* wert;
         const char* standard;
@@ -73,12 +70,18 @@ TEST(FeldText, formatiertZahlenMitMuster)
         const char* erwartet;
     };
     const Fall faelle[] = {
-        {"1", "", "0.00", "1,00"},          {"", "1", "0.00", "1,00"},
-        {"12,5", "", "0.00", "12,50"},      {"0,125", "", "0.00", "0,13"},
-        {"-2", "", "0.00", "-2,00"},        {"1234,5", "", "#,##0.00 €", "1.234,50 €"},
-        {"1234,5", "", "##,##0.0000", "1.234,5000"}, {"abc", "", "0.00", "abc"},
-        {"0,333", "", "0.00", "0,33"},      {"7", "", "0", "7"},
-        {"1234567", "", "#,##0.00 €", "1.234.567,00 €"}, {"0,5", "", "#.##", ",5"},
+        {"1", "", "0.00", "1,00"},
+        {"", "1", "0.00", "1,00"},
+        {"12,5", "", "0.00", "12,50"},
+        {"0,125", "", "0.00", "0,13"},
+        {"-2", "", "0.00", "-2,00"},
+        {"1234,5", "", "#,##0.00 €", "1.234,50 €"},
+        {"1234,5", "", "##,##0.0000", "1.234,5000"},
+        {"abc", "", "0.00", "abc"},
+        {"0,333", "", "0.00", "0,33"},
+        {"7", "", "0", "7"},
+        {"1234567", "", "#,##0.00 €", "1.234.567,00 €"},
+        {"0,5", "", "#.##", ",5"},
     };
     for (const auto& f : faelle)
         EXPECT_EQ(FeldText(QVariant(U(f.wert)), QVariant(U(f.standard)), U(f.muster)).toString(),
@@ -86,8 +89,7 @@ TEST(FeldText, formatiertZahlenMitMuster)
             << f.wert << " / " << f.muster;
 }
 
-TEST(Runden, rundetZahlenUndTexteUndLaesstAnderesUnveraendert)
-{
+TEST(Runden, rundetZahlenUndTexteUndLaesstAnderesUnveraendert) {
     auto text = [](const QVariant& v) { return v.value<Dezimal>().alsTechnischerText(); };
     EXPECT_EQ(text(Runden(QVariant(1.005), 2)), U("1.01"));
     EXPECT_EQ(text(Runden(QVariant(-1.005), 2)), U("-1.01"));
@@ -103,12 +105,12 @@ TEST(Runden, rundetZahlenUndTexteUndLaesstAnderesUnveraendert)
     EXPECT_EQ(Runden(*Dezimal::ausTechnisch(u"0.125"), 2), *Dezimal::ausTechnisch(u"0.13"));
 }
 
-TEST(Warten, kehrtBeiNullSofortZurueckUndVerarbeitetEreignisse)
-{
+TEST(Warten, kehrtBeiNullSofortZurueckUndVerarbeitetEreignisse) {
     int argc = 0;
     QCoreApplication app(argc, nullptr);
     bool aufgerufen = false;
-    QMetaObject::invokeMethod(&app, [&] { aufgerufen = true; }, Qt::QueuedConnection);
+    QMetaObject::invokeMethod(
+        &app, [&] { aufgerufen = true; }, Qt::QueuedConnection);
     QElapsedTimer uhr;
     uhr.start();
     Warten(0);

@@ -6,24 +6,24 @@
 #include <QJsonArray>
 #include <QJsonDocument>
 
-#include <functional>
 #include <QJsonObject>
+#include <functional>
 
 #include <gtest/gtest.h>
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
 
-QJsonObject beispiel()
-{
+QJsonObject beispiel() {
     QFile f(QStringLiteral(KELNO_TESTDATEN_DIR "/rechnung.json"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
-std::optional<RechnungsEingabe> lies(const QJsonObject& o, QString* fehler)
-{
+std::optional<RechnungsEingabe> lies(const QJsonObject& o, QString* fehler) {
     // Attachment paths in the sample are relative to the data folder.
     const QString alt = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(KELNO_TESTDATEN_DIR));
@@ -32,8 +32,7 @@ std::optional<RechnungsEingabe> lies(const QJsonObject& o, QString* fehler)
     return e;
 }
 
-TEST(RechnungAusJson, fuelltFelderPositionenAnlagenUndSummen)
-{
+TEST(RechnungAusJson, fuelltFelderPositionenAnlagenUndSummen) {
     QString fehler;
     const auto e = lies(beispiel(), &fehler);
     ASSERT_TRUE(e) << fehler.toStdString();
@@ -44,8 +43,9 @@ TEST(RechnungAusJson, fuelltFelderPositionenAnlagenUndSummen)
     EXPECT_EQ(e->landCodeEmpfaenger, U("DE"));
     EXPECT_EQ(e->version, RechnungsEingabe::Version::V2_2);
     ASSERT_EQ(e->positionen.size(), 2);
-    const RechnungsEingabe::Position zweite = {U("2"), U("Boeden & Tueren"), U("Verlegung  Eiche "), U("1,50"),
-                                               U("1234,50"), U("7"), U("1851,75"), U("1981,37")};
+    const RechnungsEingabe::Position zweite = {U("2"),       U("Boeden & Tueren"), U("Verlegung  Eiche "),
+                                               U("1,50"),    U("1234,50"),         U("7"),
+                                               U("1851,75"), U("1981,37")};
     EXPECT_EQ(e->positionen[1], zweite);
     ASSERT_EQ(e->anlagen.size(), 2);
     EXPECT_EQ(e->anlagen[0][1], U("Lieferschein.pdf"));
@@ -64,8 +64,7 @@ TEST(RechnungAusJson, fuelltFelderPositionenAnlagenUndSummen)
     EXPECT_EQ(e->buchungsbetrag, U("2.197,47 €"));
 }
 
-TEST(RechnungAusJson, nenntDenFehlerhaftenWert)
-{
+TEST(RechnungAusJson, nenntDenFehlerhaftenWert) {
     struct Fall {
         const char* name;
         std::function<void(QJsonObject&)> aendern;
@@ -121,8 +120,7 @@ TEST(RechnungAusJson, nenntDenFehlerhaftenWert)
     }
 }
 
-TEST(RechnungAusJson, kaputtesJsonNenntDieZeile)
-{
+TEST(RechnungAusJson, kaputtesJsonNenntDieZeile) {
     QString fehler;
     EXPECT_FALSE(RechnungAusJson("{\n  \"BT1\": \"x\",\n  oops\n}", &fehler));
     EXPECT_TRUE(fehler.startsWith(U("kein gültiges JSON"))) << fehler.toStdString();
@@ -130,8 +128,7 @@ TEST(RechnungAusJson, kaputtesJsonNenntDieZeile)
     EXPECT_FALSE(RechnungAusJson("[1, 2]", &fehler));
 }
 
-TEST(RechnungAusJson, blankeFelderSindNichtLeer)
-{
+TEST(RechnungAusJson, blankeFelderSindNichtLeer) {
     // Blanks count as content for the required-field check, as in the editor.
     QJsonObject o = beispiel();
     o.insert(QStringLiteral("BT13"), U("   "));

@@ -19,24 +19,22 @@ struct Lauf {
     QString aus, fehler;
 };
 
-Lauf starte(const QStringList& argumente)
-{
+Lauf starte(const QStringList& argumente) {
     QProcess p;
     p.setWorkingDirectory(kDaten); // the sample's attachment path is relative to it
     p.start(kCli, argumente);
     EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()), QString::fromUtf8(p.readAllStandardError())};
+    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
+            QString::fromUtf8(p.readAllStandardError())};
 }
 
-QByteArray beispielMit(const QByteArray& ersetzeVon, const QByteArray& ersetzeDurch)
-{
+QByteArray beispielMit(const QByteArray& ersetzeVon, const QByteArray& ersetzeDurch) {
     QFile f(kDaten + QStringLiteral("/rechnung.json"));
     EXPECT_TRUE(f.open(QIODevice::ReadOnly));
     return f.readAll().replace(ersetzeVon, ersetzeDurch);
 }
 
-QString schreibe(const QTemporaryDir& dir, const QByteArray& inhalt)
-{
+QString schreibe(const QTemporaryDir& dir, const QByteArray& inhalt) {
     const QString pfad = dir.filePath(QStringLiteral("eingabe.json"));
     QFile f(pfad);
     EXPECT_TRUE(f.open(QIODevice::WriteOnly));
@@ -44,8 +42,7 @@ QString schreibe(const QTemporaryDir& dir, const QByteArray& inhalt)
     return pfad;
 }
 
-TEST(KelnoCli, schreibtEineGueltigeXRechnungMitZweiPositionenUndPdf)
-{
+TEST(KelnoCli, schreibtEineGueltigeXRechnungMitZweiPositionenUndPdf) {
     QTemporaryDir aus;
     const Lauf l = starte({QStringLiteral("xrechnung"), kDaten + QStringLiteral("/rechnung.json"),
                            QStringLiteral("--out"), aus.path()});
@@ -63,7 +60,8 @@ TEST(KelnoCli, schreibtEineGueltigeXRechnungMitZweiPositionenUndPdf)
     EXPECT_TRUE(xml.contains("<ram:DuePayableAmount>2197.47</ram:DuePayableAmount>"));
     EXPECT_EQ(QDir(aus.path()).entryList(QDir::Files), QStringList{QStringLiteral("RE-2026-001.xml")});
 
-    const QString xsd = kKonformitaet + QStringLiteral("/xsd/cii-d16b-uncoupled/CrossIndustryInvoice_100pD16B.xsd");
+    const QString xsd =
+        kKonformitaet + QStringLiteral("/xsd/cii-d16b-uncoupled/CrossIndustryInvoice_100pD16B.xsd");
     if (!QFileInfo::exists(xsd))
         GTEST_SKIP() << "Schema-Ordner fehlt (" << kKonformitaet.toStdString() << "): Prüfung übersprungen";
     const XsdBefund b = XsdDateiPruefen(pfad, xsd);
@@ -76,8 +74,7 @@ TEST(KelnoCli, schreibtEineGueltigeXRechnungMitZweiPositionenUndPdf)
     EXPECT_EQ(v.exitCode(), 0) << v.readAllStandardOutput().toStdString();
 }
 
-TEST(KelnoCli, schlechteEingabeGibtEineZeileStatusEinsUndKeineDatei)
-{
+TEST(KelnoCli, schlechteEingabeGibtEineZeileStatusEinsUndKeineDatei) {
     struct Fall {
         const char* name;
         QByteArray json;
@@ -87,27 +84,36 @@ TEST(KelnoCli, schlechteEingabeGibtEineZeileStatusEinsUndKeineDatei)
     QTemporaryDir aus;
     const Fall faelle[] = {
         {"kaputtes JSON", "{ \"BT1\": ", {}, "kein gültiges JSON"},
-        {"fehlendes Pflichtfeld", beispielMit("\"BT10\": \"04011000-12345-03\",", ""), {}, "BT10 (Leitweg-ID)"},
-        {"Datum", beispielMit("\"BT9\": \"11.01.2027\"", "\"BT9\": \"2027-01-11\""), {}, "BT9 (Fälligkeitsdatum)"},
+        {"fehlendes Pflichtfeld",
+         beispielMit("\"BT10\": \"04011000-12345-03\",", ""),
+         {},
+         "BT10 (Leitweg-ID)"},
+        {"Datum",
+         beispielMit("\"BT9\": \"11.01.2027\"", "\"BT9\": \"2027-01-11\""),
+         {},
+         "BT9 (Fälligkeitsdatum)"},
         {"Betrag", beispielMit("\"BT146\": \"95,00\"", "\"BT146\": \"95 Euro\""), {}, "Preis (BT-146)"},
         {"Anlage", beispielMit("\"Lieferschein.pdf\"", "\"fehlt.pdf\""), {}, "fehlt.pdf"},
-        {"Ordner fehlt", beispielMit("", ""), aus.filePath(QStringLiteral("gibt/es/nicht")), "existiert nicht"},
-        {"Ordner nicht beschreibbar", beispielMit("", ""), QStringLiteral("/proc"), "Fehler beim erstellen der Datei"},
+        {"Ordner fehlt", beispielMit("", ""), aus.filePath(QStringLiteral("gibt/es/nicht")),
+         "existiert nicht"},
+        {"Ordner nicht beschreibbar", beispielMit("", ""), QStringLiteral("/proc"),
+         "Fehler beim erstellen der Datei"},
     };
     for (const auto& f : faelle) {
         QTemporaryDir ziel;
         const QString ordner = f.ordner.isEmpty() ? ziel.path() : f.ordner;
-        const Lauf l = starte({QStringLiteral("xrechnung"), schreibe(aus, f.json), QStringLiteral("--out"), ordner});
+        const Lauf l =
+            starte({QStringLiteral("xrechnung"), schreibe(aus, f.json), QStringLiteral("--out"), ordner});
         EXPECT_EQ(l.status, 1) << f.name;
         EXPECT_TRUE(l.aus.isEmpty()) << f.name;
         EXPECT_EQ(l.fehler.count(QLatin1Char('\n')), 1) << f.name << ": " << l.fehler.toStdString();
-        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.erwartet))) << f.name << ": " << l.fehler.toStdString();
+        EXPECT_TRUE(l.fehler.contains(QString::fromUtf8(f.erwartet)))
+            << f.name << ": " << l.fehler.toStdString();
         EXPECT_TRUE(QDir(ziel.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << f.name;
     }
 }
 
-TEST(KelnoCli, ersetztInDerRechnungsnummerWasKeinDateinameTragenKann)
-{
+TEST(KelnoCli, ersetztInDerRechnungsnummerWasKeinDateinameTragenKann) {
     QTemporaryDir aus;
     const QString eingabe = schreibe(aus, beispielMit("\"RE-2026-001\"", "\"RE/2026:001\""));
     const Lauf l = starte({QStringLiteral("xrechnung"), eingabe, QStringLiteral("--out"), aus.path()});
@@ -118,8 +124,7 @@ TEST(KelnoCli, ersetztInDerRechnungsnummerWasKeinDateinameTragenKann)
     EXPECT_TRUE(f.readAll().contains("<ram:ID>RE/2026:001</ram:ID>"));
 }
 
-TEST(KelnoCli, falscherAufrufZeigtDieBenutzung)
-{
+TEST(KelnoCli, falscherAufrufZeigtDieBenutzung) {
     EXPECT_EQ(starte({QStringLiteral("xrechnung")}).status, 2);
     EXPECT_EQ(starte({QStringLiteral("gibtsnicht")}).status, 2);
     EXPECT_EQ(starte({QStringLiteral("--help")}).status, 0);

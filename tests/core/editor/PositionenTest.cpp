@@ -4,20 +4,20 @@
 
 namespace {
 
-QString U(const char* s) { return QString::fromUtf8(s); }
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
 const QString kEuro = QStringLiteral("#,##0.00 ") + QChar(0x20AC);
 
 RechnungsEingabe::Position zeile(qsizetype n, const char* artikel, const char* menge, const char* preis,
-                                 const char* ust)
-{
+                                 const char* ust) {
     QString fehler;
     auto z = ArtikelHinzu(n, {U(artikel), U("Beschreibung"), U(menge), U(preis), U(ust)}, {}, &fehler);
     EXPECT_TRUE(z) << fehler.toStdString();
     return z.value_or(RechnungsEingabe::Position{});
 }
 
-TEST(ArtikelHinzu, fuelltDieZellenWieDieListeSieZeigt)
-{
+TEST(ArtikelHinzu, fuelltDieZellenWieDieListeSieZeigt) {
     struct Fall {
         const char* menge;
         const char* preis;
@@ -48,18 +48,16 @@ TEST(ArtikelHinzu, fuelltDieZellenWieDieListeSieZeigt)
     }
 }
 
-TEST(ArtikelHinzu, saeubertTexteOhneSieZuEscapen)
-{
+TEST(ArtikelHinzu, saeubertTexteOhneSieZuEscapen) {
     QString fehler;
-    const auto z = ArtikelHinzu(0, {U(" Böden & Türen "), U("Preis (netto) <A>"), U("1"), U("1"), U("19")},
-                                {}, &fehler);
+    const auto z =
+        ArtikelHinzu(0, {U(" Böden & Türen "), U("Preis (netto) <A>"), U("1"), U("1"), U("19")}, {}, &fehler);
     ASSERT_TRUE(z);
     EXPECT_EQ((*z)[1], U("Boeden & Tueren"));
     EXPECT_EQ((*z)[2], U("Preis  netto  <A>"));
 }
 
-TEST(ArtikelHinzu, meldetMengeUndPreisDieKeineZahlSind)
-{
+TEST(ArtikelHinzu, meldetMengeUndPreisDieKeineZahlSind) {
     QString fehler;
     EXPECT_FALSE(ArtikelHinzu(0, {U("A"), U("B"), U("zwei"), U("1"), U("19")}, {}, &fehler));
     EXPECT_TRUE(fehler.contains(U("Menge"))) << fehler.toStdString();
@@ -69,8 +67,7 @@ TEST(ArtikelHinzu, meldetMengeUndPreisDieKeineZahlSind)
     EXPECT_TRUE(fehler.contains(U("Ust"))) << fehler.toStdString();
 }
 
-TEST(SummenBerechnen, rechnetDasBeispielDerRechnung)
-{
+TEST(SummenBerechnen, rechnetDasBeispielDerRechnung) {
     const QList<RechnungsEingabe::Position> zeilen = {zeile(0, "A", "2", "10,00", "19"),
                                                       zeile(1, "B", "1", "100,00", "7")};
     const Summen s = SummenBerechnen(zeilen, U("0"), U("0"), {});
@@ -84,8 +81,7 @@ TEST(SummenBerechnen, rechnetDasBeispielDerRechnung)
     EXPECT_EQ(e.buchungsbetrag, U("130,80 €"));
 }
 
-TEST(SummenBerechnen, ordnetSteuersaetzeZuUndUeberstehtKaputteZeilen)
-{
+TEST(SummenBerechnen, ordnetSteuersaetzeZuUndUeberstehtKaputteZeilen) {
     RechnungsEingabe::Position null = zeile(0, "A", "1", "100", "0");
     RechnungsEingabe::Position sechzehn = zeile(1, "B", "1", "100", "16");
     RechnungsEingabe::Position kaputt = zeile(2, "C", "1", "100", "19");
@@ -99,8 +95,7 @@ TEST(SummenBerechnen, ordnetSteuersaetzeZuUndUeberstehtKaputteZeilen)
     EXPECT_EQ(s.buchungsbetrag, *Dezimal::ausTechnisch(u"216.01"));
 }
 
-TEST(SummenBerechnen, mitRueckgabezeileUndUngerundetenSteuern)
-{
+TEST(SummenBerechnen, mitRueckgabezeileUndUngerundetenSteuern) {
     // 3 × 0,33 at 19 %: tax 0.1881 stays unrounded in the amount due; a return line subtracts.
     const QList<RechnungsEingabe::Position> zeilen = {zeile(0, "A", "3", "0,33", "19"),
                                                       zeile(1, "B", "-2", "10", "19")};
@@ -113,8 +108,7 @@ TEST(SummenBerechnen, mitRueckgabezeileUndUngerundetenSteuern)
     EXPECT_EQ(e.betrag19, U("-22,62 €"));
 }
 
-TEST(SummenBerechnen, leereListeGibtNull)
-{
+TEST(SummenBerechnen, leereListeGibtNull) {
     const Summen s = SummenBerechnen({}, U("0"), U("0"), {});
     RechnungsEingabe e;
     s.eintragen(e, kEuro, {});

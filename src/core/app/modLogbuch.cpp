@@ -1,0 +1,52 @@
+#include "app/modLogbuch.h"
+
+#include "app/modMeldungen.h"
+#include "db/Datenbank.h"
+
+#include <QLocale>
+#include <QSqlQuery>
+#include <QStringList>
+
+namespace {
+
+// Null would mean "unknown"; the log book keeps what was passed, an empty text as such.
+QString text(const QString& s) {
+    return s.isNull() ? QStringLiteral("") : s;
+}
+
+} // namespace
+
+QString LogbuchEintrag(const QString& computer, const QDateTime& zeitpunkt, const QString& funktion,
+                       const QString& beschreibung, qint32 fehlerNummer, const QString& fehlerText,
+                       const QString& anwender, QString* schreibFehler) {
+    QSqlDatabase db = DB();
+    if (!db.isOpen()) {
+        if (schreibFehler)
+            *schreibFehler = QStringLiteral("No database connection.");
+    } else {
+        QSqlQuery q(db);
+        q.prepare(
+            QStringLiteral("INSERT INTO tblLogbuch (Computer, Datum, Funktionsname, Beschreibung, FehlerNr, "
+                           "Description, Anwender) VALUES (?, ?, ?, ?, ?, ?, ?)"));
+        q.addBindValue(text(computer));
+        q.addBindValue(QDateTime::currentDateTime());
+        q.addBindValue(text(funktion));
+        q.addBindValue(text(beschreibung));
+        q.addBindValue(fehlerNummer);
+        q.addBindValue(text(fehlerText));
+        q.addBindValue(text(anwender));
+        if (!q.exec() && schreibFehler)
+            *schreibFehler = FehlerText(q.lastError());
+    }
+    const QStringList zeilen = {
+        Meldung(75),
+        QStringLiteral("Costumer: ") + anwender,
+        QStringLiteral("Computer: ") + computer,
+        QStringLiteral("Date: ") + QLocale::system().toString(zeitpunkt, QLocale::ShortFormat),
+        QStringLiteral("Function: ") + funktion,
+        QStringLiteral("Error Number: ") + QString::number(fehlerNummer),
+        QStringLiteral("Error Description: ") + fehlerText,
+        QStringLiteral("When you become this Message, contact the Administration-Person"),
+    };
+    return zeilen.join(QLatin1Char('\n'));
+}

@@ -1,0 +1,62 @@
+#pragma once
+
+#include <QSqlDatabase>
+#include <QSqlError>
+#include <QString>
+
+// The one database connection of the program: a local SQLite file or a server reached through a
+// connection file (third line: an ODBC connection string or a postgresql:// URI).
+
+enum class Dialekt { SQLite, PostgreSQL, SQLServer, Unbekannt };
+
+// Where a connection goes: the Qt driver and what it needs.
+struct VerbindungsZiel {
+    QString treiber;   // "QSQLITE", "QPSQL", "QODBC"
+    QString datenbank; // file path (SQLite), database name (QPSQL), connection string (QODBC)
+    QString host;      // QPSQL only
+    int port = -1;     // QPSQL only
+    QString benutzer;  // QPSQL only
+    QString passwort;  // QPSQL only
+    QString optionen;  // Qt connect options, "key=value;key=value"
+};
+
+// The default DBFile: program folder + "/DB/Connect.udl" in server mode, "/DB/Daten.sqlite" otherwise.
+QString StandardDBFile(bool sqlConnect);
+
+// The target of a local database file.
+VerbindungsZiel ZielLokal(const QString& datei);
+// The target named by a connection string: "postgresql://user:pw@host:port/db?opt=val" for PostgreSQL,
+// anything else is handed to ODBC as it stands. Empty text: false with a reason.
+bool ZielAusVerbindungstext(const QString& text, VerbindungsZiel* ziel, QString* fehler);
+// Reads the connection file (UTF-8 or UTF-16 with byte order mark) and takes its third line.
+bool ZielAusVerbindungsdatei(const QString& datei, VerbindungsZiel* ziel, QString* fehler);
+
+// Opens a connection under `name` (replacing one of that name). A local file must exist: it is never
+// created here. SQLite waits up to five seconds for a lock held by another process.
+bool Verbinden(const VerbindungsZiel& ziel, const QString& name, QString* fehler);
+
+// Opens Kontext().Datenbankverbindung for the current mode (SQLConnect, DBFile) and brings the schema to
+// the current version. Sets Kontext().DBVerbunden. On failure the text for the user's message box.
+bool DatenbankOeffnen(QString* fehlermeldung = nullptr);
+// Closes the shared connection (at exit).
+void DatenbankSchliessen();
+
+// The shared connection (invalid while none is open).
+QSqlDatabase DB();
+// The connection the print report reads: the shared one (single thread, read only, so sharing is safe).
+QSqlDatabase Berichtsverbindung();
+
+Dialekt DialektVon(const QSqlDatabase& db);
+
+// A write transaction. SQLite takes the write lock at once (BEGIN IMMEDIATE), so two processes never
+// both read and then block each other's upgrade to a writer.
+bool TransaktionBeginnen(QSqlDatabase& db, QString* fehler = nullptr);
+bool TransaktionAbschliessen(QSqlDatabase& db, QString* fehler = nullptr);
+void TransaktionVerwerfen(QSqlDatabase& db);
+
+// The database refused a change because other rows refer to the row (or a key constraint).
+bool IstIntegritaetsFehler(const QSqlError& fehler);
+// The engine's error number as far as it is a number, else 0.
+qint32 FehlerNummer(const QSqlError& fehler);
+// One line describing an error (driver text and database text, without repeats).
+QString FehlerText(const QSqlError& fehler);

@@ -1,0 +1,465 @@
+#include "db/Schema.h"
+
+#include "app/AnwendungsKontext.h"
+
+#include <QDateTime>
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+#include <QUuid>
+
+#include <algorithm>
+#include <map>
+
+namespace {
+
+QString dialektOrdner(Dialekt d) {
+    switch (d) {
+    case Dialekt::SQLite:
+        return QStringLiteral(":/db/sqlite");
+    case Dialekt::PostgreSQL:
+        return QStringLiteral(":/db/postgresql");
+    default:
+        return QString();
+    }
+}
+
+// Step number → resource path, for one dialect.
+std::map<int, QString> schritte(const QString& ordner) {
+    std::map<int, QString> ergebnis;
+    static const QRegularExpression muster(QStringLiteral("^(\\d+)_.*\\.sql$"));
+    const QDir dir(ordner);
+    for (const QString& name : dir.entryList(QDir::Files)) {
+        const auto m = muster.match(name);
+        if (m.hasMatch())
+            ergebnis[m.captured(1).toInt()] = dir.filePath(name);
+    }
+    return ergebnis;
+}
+
+QString ressource(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return QString();
+    return QString::fromUtf8(f.readAll());
+}
+
+bool ausfuehren(QSqlDatabase& db, const QString& sql, QString* fehler, const QVariantList& werte = {}) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    bool ok;
+    if (werte.isEmpty()) {
+        ok = q.exec(sql);
+    } else {
+        ok = q.prepare(sql);
+        for (const QVariant& w : werte)
+            q.addBindValue(w);
+        ok = ok && q.exec();
+    }
+    if (!ok && fehler)
+        *fehler = FehlerText(q.lastError()) + QStringLiteral(" [") + sql.left(200) + QLatin1Char(']');
+    return ok;
+}
+
+// Reference tables; the keyed ones get rows added by later versions, never changed or removed.
+const QStringList& referenzTabellen() {
+    static const QStringList t = {
+        QStringLiteral("tblNummernkreise"),
+        QStringLiteral("tblMeldungen"),
+        QStringLiteral("tblAnreden"),
+        QStringLiteral("tblFormularName"),
+        QStringLiteral("tblLabelUebersetzung"),
+        QStringLiteral("tblLabelUebersetzungBar"),
+        QStringLiteral("tblLabelUebersetzungSSTab"),
+        QStringLiteral("tblLabelUebersetzungListView"),
+        QStringLiteral("tblPLZ"),
+    };
+    return t;
+}
+
+bool referenzdatenEinspielen(QSqlDatabase& db, bool nurFehlende, QString* fehler) {
+    for (const QString& tabelle : referenzTabellen()) {
+        const QString pfad = QStringLiteral(":/db/daten/") + tabelle + QStringLiteral(".tsv");
+        if (!QFileInfo::exists(pfad))
+            continue;
+        // The postcode directory has no key; it is loaded once with the database.
+        if (nurFehlende && tabelle == QLatin1String("tblPLZ"))
+            continue;
+        if (!TabelleEinspielen(db, tabelle, ressource(pfad), nurFehlende, fehler))
+            return false;
+    }
+    return true;
+}
+
+bool schritteAusfuehren(QSqlDatabase& db, int von, int bis, QString* fehler) {
+    const auto alle = schritte(dialektOrdner(DialektVon(db)));
+    for (const auto& [nummer, pfad] : alle) {
+        if (nummer <= von || nummer > bis)
+            continue;
+        if (!SkriptAusfuehren(db, ressource(pfad), fehler))
+            return false;
+    }
+    return ausfuehren(db, QStringLiteral("DELETE FROM tblSchemaVersion"), fehler) &&
+           ausfuehren(db, QStringLiteral("INSERT INTO tblSchemaVersion (Version) VALUES (?)"), fehler, {bis});
+}
+
+bool dialektPruefen(const QSqlDatabase& db, QString* fehler) {
+    if (!dialektOrdner(DialektVon(db)).isEmpty())
+        return true;
+    if (fehler)
+        *fehler = QStringLiteral("There are no schema scripts for this database server (driver %1).")
+                      .arg(db.driverName());
+    return false;
+}
+
+} // namespace
+
+int AktuelleSchemaVersion() {
+    const auto s = schritte(dialektOrdner(Dialekt::SQLite));
+    return s.empty() ? 0 : s.rbegin()->first;
+}
+
+int SchemaVersion(QSqlDatabase db, QString* fehler) {
+    const QStringList tabellen = db.tables(QSql::Tables);
+    const bool vorhanden = std::any_of(tabellen.begin(), tabellen.end(), [](const QString& t) {
+        return t.compare(QLatin1String("tblSchemaVersion"), Qt::CaseInsensitive) == 0;
+    });
+    if (!vorhanden)
+        return 0;
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    if (!q.exec(QStringLiteral("SELECT MAX(Version) FROM tblSchemaVersion"))) {
+        if (fehler)
+            *fehler = FehlerText(q.lastError());
+        return -1;
+    }
+    return q.next() ? q.value(0).toInt() : 0;
+}
+
+bool SchemaAnlegen(QSqlDatabase db, QString* fehler) {
+    if (!dialektPruefen(db, fehler))
+        return false;
+    if (!TransaktionBeginnen(db, fehler))
+        return false;
+    const bool ok = schritteAusfuehren(db, 0, AktuelleSchemaVersion(), fehler) &&
+                    referenzdatenEinspielen(db, false, fehler);
+    if (!ok) {
+        TransaktionVerwerfen(db);
+        return false;
+    }
+    return TransaktionAbschliessen(db, fehler);
+}
+
+bool SchemaAktualisieren(QSqlDatabase db, QString* fehler) {
+    const int version = SchemaVersion(db, fehler);
+    const int aktuell = AktuelleSchemaVersion();
+    if (version < 0)
+        return false;
+    if (version == 0) {
+        if (fehler)
+            *fehler = QStringLiteral("The database holds no data of this program (table tblSchemaVersion "
+                                     "is missing); create one with \"kelno-cli init-db\".");
+        return false;
+    }
+    if (version > aktuell) {
+        if (fehler)
+            *fehler = QStringLiteral("The database has version %1, newer than this program (%2).")
+                          .arg(version)
+                          .arg(aktuell);
+        return false;
+    }
+    if (version == aktuell)
+        return true;
+    if (!dialektPruefen(db, fehler) || !TransaktionBeginnen(db, fehler))
+        return false;
+    const bool ok =
+        schritteAusfuehren(db, version, aktuell, fehler) && referenzdatenEinspielen(db, true, fehler);
+    if (!ok) {
+        TransaktionVerwerfen(db);
+        return false;
+    }
+    return TransaktionAbschliessen(db, fehler);
+}
+
+bool DemoDatenEinspielen(QSqlDatabase db, QString* fehler) {
+    static const QStringList tabellen = {
+        QStringLiteral("tblAdressen"),      QStringLiteral("tblKontakte"),
+        QStringLiteral("tblBanken"),        QStringLiteral("tblZahlungsbedingungen"),
+        QStringLiteral("tblTextbausteine"), QStringLiteral("tblNummernkreise")};
+    if (!TransaktionBeginnen(db, fehler))
+        return false;
+    bool ok = true;
+    for (const QString& tabelle : tabellen) {
+        const QString pfad = QStringLiteral(":/db/demo/") + tabelle + QStringLiteral(".tsv");
+        if (tabelle == QLatin1String("tblNummernkreise")) {
+            // The sample records used the first numbers of their ranges.
+            const QString tsv = ressource(pfad);
+            for (const QString& zeile : tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                const QStringList z = zeile.split(QLatin1Char('\t'));
+                if (z.size() != 2 || zeile.startsWith(QLatin1Char('#')) || z[0].startsWith(QLatin1Char('*')))
+                    continue;
+                ok = ok &&
+                     ausfuehren(db,
+                                QStringLiteral("UPDATE tblNummernkreise SET Wert = ? WHERE Schluessel = ?"),
+                                fehler, {z[1].toInt(), z[0]});
+            }
+            continue;
+        }
+        ok = ok && TabelleEinspielen(db, tabelle, ressource(pfad), false, fehler);
+    }
+    if (!ok) {
+        TransaktionVerwerfen(db);
+        return false;
+    }
+    return TransaktionAbschliessen(db, fehler);
+}
+
+bool LokaleDatenbankAnlegen(const QString& pfad, bool demo, QString* fehler) {
+    const QFileInfo info(pfad);
+    if (info.exists()) {
+        if (fehler)
+            *fehler =
+                QStringLiteral("%1 already exists; it is left as it is.").arg(QDir::toNativeSeparators(pfad));
+        return false;
+    }
+    if (!QDir().mkpath(info.absolutePath())) {
+        if (fehler)
+            *fehler = QStringLiteral("Cannot create the folder %1.").arg(info.absolutePath());
+        return false;
+    }
+    // Built under a temporary name and renamed at the end, so no half-made database carries the name.
+    const QString temp = info.absoluteFilePath() + QStringLiteral(".neu-") +
+                         QUuid::createUuid().toString(QUuid::Id128).left(8);
+    {
+        QFile f(temp);
+        if (!f.open(QIODevice::WriteOnly)) {
+            if (fehler)
+                *fehler = QStringLiteral("Cannot write %1: %2").arg(temp, f.errorString());
+            return false;
+        }
+    }
+    const QString name = QStringLiteral("kelno-anlegen-") + QUuid::createUuid().toString(QUuid::Id128);
+    bool ok = Verbinden(ZielLokal(temp), name, fehler);
+    if (ok) {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        // Write-ahead log: readers never block a writer, and a commit costs one sync instead of
+        // several, so workstations drawing numbers at once take turns quickly. Kept in the file.
+        ok = ausfuehren(db, QStringLiteral("PRAGMA journal_mode = WAL"), fehler) &&
+             SchemaAnlegen(db, fehler) && (!demo || DemoDatenEinspielen(db, fehler));
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (ok && !QFile::rename(temp, info.absoluteFilePath())) {
+        ok = false;
+        if (fehler)
+            *fehler = QStringLiteral("Cannot rename %1 to %2.").arg(temp, pfad);
+    }
+    if (!ok)
+        QFile::remove(temp);
+    return ok;
+}
+
+QStringList SkriptZerlegen(const QString& skript) {
+    QStringList anweisungen;
+    QString aktuell;
+    const qsizetype n = skript.size();
+    for (qsizetype i = 0; i < n; ++i) {
+        const QChar c = skript.at(i);
+        if (c == QLatin1Char('\'') || c == QLatin1Char('"')) {
+            // Quoted text or identifier; a doubled quote stays inside.
+            aktuell += c;
+            for (++i; i < n; ++i) {
+                aktuell += skript.at(i);
+                if (skript.at(i) == c) {
+                    if (i + 1 < n && skript.at(i + 1) == c) {
+                        aktuell += c;
+                        ++i;
+                    } else {
+                        break;
+                    }
+                }
+            }
+        } else if (c == QLatin1Char('-') && i + 1 < n && skript.at(i + 1) == QLatin1Char('-')) {
+            while (i < n && skript.at(i) != QLatin1Char('\n'))
+                ++i;
+            aktuell += QLatin1Char('\n');
+        } else if (c == QLatin1Char('/') && i + 1 < n && skript.at(i + 1) == QLatin1Char('*')) {
+            const qsizetype ende = skript.indexOf(QLatin1String("*/"), i + 2);
+            i = ende < 0 ? n : ende + 1;
+            aktuell += QLatin1Char(' ');
+        } else if (c == QLatin1Char(';')) {
+            if (!aktuell.trimmed().isEmpty())
+                anweisungen << aktuell.trimmed();
+            aktuell.clear();
+        } else {
+            aktuell += c;
+        }
+    }
+    if (!aktuell.trimmed().isEmpty())
+        anweisungen << aktuell.trimmed();
+    return anweisungen;
+}
+
+bool SkriptAusfuehren(QSqlDatabase db, const QString& skript, QString* fehler) {
+    for (const QString& anweisung : SkriptZerlegen(skript))
+        if (!ausfuehren(db, anweisung, fehler))
+            return false;
+    return true;
+}
+
+namespace {
+
+struct Spaltenangabe {
+    QString name;
+    QString typ; // "", "int", "real", "bool", "jetzt"
+    bool schluessel = false;
+};
+
+QVariant zellwert(const QString& zelle, const Spaltenangabe& spalte) {
+    if (spalte.typ == QLatin1String("jetzt"))
+        return QDateTime::currentDateTime();
+    if (zelle == QLatin1String("\\N"))
+        return QVariant(spalte.typ == QLatin1String("int")    ? QMetaType(QMetaType::Int)
+                        : spalte.typ == QLatin1String("real") ? QMetaType(QMetaType::Double)
+                        : spalte.typ == QLatin1String("bool") ? QMetaType(QMetaType::Bool)
+                                                              : QMetaType(QMetaType::QString));
+    QString text;
+    text.reserve(zelle.size());
+    for (qsizetype i = 0; i < zelle.size(); ++i) {
+        const QChar c = zelle.at(i);
+        if (c == QLatin1Char('\\') && i + 1 < zelle.size()) {
+            const QChar e = zelle.at(++i);
+            text += e == QLatin1Char('t') ? QLatin1Char('\t') : e == QLatin1Char('n') ? QLatin1Char('\n') : e;
+        } else {
+            text += c;
+        }
+    }
+    if (spalte.typ == QLatin1String("int"))
+        return text.toInt();
+    if (spalte.typ == QLatin1String("real"))
+        return text.toDouble();
+    if (spalte.typ == QLatin1String("bool"))
+        return text == QLatin1String("1") || text.compare(QLatin1String("true"), Qt::CaseInsensitive) == 0;
+    return text;
+}
+
+} // namespace
+
+bool TabelleEinspielen(QSqlDatabase db, const QString& tabelle, const QString& tsv, bool nurFehlende,
+                       QString* fehler) {
+    QList<Spaltenangabe> spalten;
+    QList<QVariantList> zeilen;
+    int zeilenNr = 0;
+    for (QStringView zeile : QStringView(tsv).split(QLatin1Char('\n'))) {
+        ++zeilenNr;
+        if (zeile.endsWith(QLatin1Char('\r')))
+            zeile.chop(1);
+        if (zeile.isEmpty() || zeile.startsWith(QLatin1Char('#')))
+            continue;
+        const auto zellen = zeile.split(QLatin1Char('\t'));
+        if (spalten.isEmpty()) {
+            for (QStringView z : zellen) {
+                Spaltenangabe s;
+                s.schluessel = z.startsWith(QLatin1Char('*'));
+                if (s.schluessel)
+                    z = z.mid(1);
+                const auto teile = z.split(QLatin1Char(':'));
+                s.name = teile.at(0).toString();
+                s.typ = teile.size() > 1 ? teile.at(1).toString() : QString();
+                spalten << s;
+            }
+            continue;
+        }
+        if (zellen.size() != spalten.size()) {
+            if (fehler)
+                *fehler = QStringLiteral("%1, line %2: %3 cells, %4 expected")
+                              .arg(tabelle)
+                              .arg(zeilenNr)
+                              .arg(zellen.size())
+                              .arg(spalten.size());
+            return false;
+        }
+        QVariantList werte;
+        for (int i = 0; i < spalten.size(); ++i)
+            werte << zellwert(zellen.at(i).toString(), spalten.at(i));
+        zeilen << werte;
+    }
+    if (spalten.isEmpty() || zeilen.isEmpty())
+        return true;
+
+    QStringList namen;
+    for (const auto& s : spalten)
+        namen << s.name;
+    const QString einzel = QLatin1Char('(') +
+                           QStringList(spalten.size(), QStringLiteral("?")).join(QLatin1Char(',')) +
+                           QLatin1Char(')');
+    const QString kopf =
+        QStringLiteral("INSERT INTO %1 (%2) VALUES ").arg(tabelle, namen.join(QStringLiteral(", ")));
+
+    if (nurFehlende) {
+        QStringList bedingung;
+        QList<int> schluesselIndex;
+        for (int i = 0; i < spalten.size(); ++i)
+            if (spalten[i].schluessel) {
+                bedingung << spalten[i].name + QStringLiteral(" = ?");
+                schluesselIndex << i;
+            }
+        if (schluesselIndex.isEmpty())
+            return true;
+        const QString pruefung = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
+                                     .arg(tabelle, bedingung.join(QStringLiteral(" AND ")));
+        QSqlQuery q(db), einfuegen(db);
+        q.setForwardOnly(true);
+        if (!q.prepare(pruefung) || !einfuegen.prepare(kopf + einzel)) {
+            if (fehler)
+                *fehler = FehlerText(q.lastError().isValid() ? q.lastError() : einfuegen.lastError());
+            return false;
+        }
+        for (const QVariantList& werte : zeilen) {
+            for (int i : schluesselIndex)
+                q.addBindValue(werte[i]);
+            if (!q.exec() || !q.next()) {
+                if (fehler)
+                    *fehler = FehlerText(q.lastError());
+                return false;
+            }
+            const bool vorhanden = q.value(0).toLongLong() > 0;
+            q.finish();
+            if (vorhanden)
+                continue;
+            for (const QVariant& w : werte)
+                einfuegen.addBindValue(w);
+            if (!einfuegen.exec()) {
+                if (fehler)
+                    *fehler = FehlerText(einfuegen.lastError());
+                return false;
+            }
+        }
+        return true;
+    }
+
+    // Many rows per statement: a few dozen round trips instead of thousands on a server.
+    const int proAnweisung = std::max(1, 900 / int(spalten.size()));
+    for (int start = 0; start < zeilen.size(); start += proAnweisung) {
+        const int anzahl = std::min<int>(proAnweisung, zeilen.size() - start);
+        const QString sql = kopf + QStringList(anzahl, einzel).join(QLatin1Char(','));
+        QSqlQuery q(db);
+        if (!q.prepare(sql)) {
+            if (fehler)
+                *fehler = tabelle + QStringLiteral(": ") + FehlerText(q.lastError());
+            return false;
+        }
+        for (int z = start; z < start + anzahl; ++z)
+            for (const QVariant& w : zeilen[z])
+                q.addBindValue(w);
+        if (!q.exec()) {
+            if (fehler)
+                *fehler = tabelle + QStringLiteral(": ") + FehlerText(q.lastError());
+            return false;
+        }
+    }
+    return true;
+}

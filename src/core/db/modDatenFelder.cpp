@@ -1,0 +1,316 @@
+#include "db/modDatenFelder.h"
+
+#include "app/AnwendungsKontext.h"
+#include "db/Datenbank.h"
+
+#include <QRegularExpression>
+#include <QSqlQuery>
+#include <QSqlRecord>
+
+namespace {
+
+// Table and column names come from the windows' constants; anything else is refused, never quoted.
+bool istBezeichner(const QString& name) {
+    static const QRegularExpression muster(QStringLiteral("^[A-Za-z_][A-Za-z0-9_]*$"));
+    return muster.match(name).hasMatch();
+}
+
+// A read-only query with bound values on the shared connection; false when it failed.
+bool lesen(QSqlQuery& q, const QString& sql, const QVariantList& werte, QString* fehler = nullptr) {
+    q.setForwardOnly(true);
+    if (!q.prepare(sql)) {
+        if (fehler)
+            *fehler = FehlerText(q.lastError());
+        return false;
+    }
+    for (const QVariant& w : werte)
+        q.addBindValue(w);
+    if (!q.exec()) {
+        if (fehler)
+            *fehler = FehlerText(q.lastError());
+        return false;
+    }
+    return true;
+}
+
+// A cell of a picker row: Null is empty; a tab inside would split the cell, so it becomes a blank.
+QString zelle(const QVariant& wert) {
+    if (wert.isNull())
+        return QString();
+    QString t = wert.toString();
+    t.replace(QLatin1Char('\t'), QLatin1Char(' '));
+    return t;
+}
+
+PickerDaten pickerFuellen(const QString& sql, const QVariantList& werte, QList<PickerDaten::Spalte> spalten,
+                          int anzeigeSpalte, bool auswahl) {
+    PickerDaten p;
+    if (!Kontext().DBVerbunden)
+        return p;
+    QSqlQuery q(DB());
+    if (!lesen(q, sql, werte))
+        return p;
+    const int anzahl = q.record().count();
+    while (q.next()) {
+        QStringList zellen;
+        for (int i = 0; i < anzahl; ++i)
+            zellen << zelle(q.value(i));
+        p.zeilen << zellen.join(QLatin1Char('\t'));
+    }
+    if (p.zeilen.isEmpty())
+        return p;
+    p.spalten = std::move(spalten);
+    p.anzeigeSpalte = anzeigeSpalte;
+    p.auswahl = auswahl;
+    return p;
+}
+
+bool istEnglisch() {
+    return Kontext().Sprache != QLatin1String("DE");
+}
+
+} // namespace
+
+qint32 NaechsteNummer(const QString& schluessel, bool commit, QString* fehler) {
+    QSqlDatabase db = DB();
+    if (!db.isOpen()) {
+        if (fehler)
+            *fehler = QStringLiteral("No database connection.");
+        return 0;
+    }
+    if (!commit) {
+        QSqlQuery q(db);
+        if (!lesen(q, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"), {schluessel},
+                   fehler))
+            return 0;
+        return q.next() ? q.value(0).toInt() + 1 : 0;
+    }
+    // The update locks the range row until the commit: a second workstation waits and then counts on
+    // from the committed value.
+    if (!TransaktionBeginnen(db, fehler))
+        return 0;
+    qint32 nummer = 0;
+    {
+        QSqlQuery q(db);
+        bool ok =
+            q.prepare(QStringLiteral("UPDATE tblNummernkreise SET Wert = Wert + 1 WHERE Schluessel = ?"));
+        q.addBindValue(schluessel);
+        ok = ok && q.exec();
+        if (!ok) {
+            if (fehler)
+                *fehler = FehlerText(q.lastError());
+            q.finish();
+            TransaktionVerwerfen(db);
+            return 0;
+        }
+        const bool gefunden = q.numRowsAffected() > 0;
+        q.finish();
+        if (!gefunden) {
+            TransaktionVerwerfen(db);
+            return 0;
+        }
+        QSqlQuery w(db);
+        if (!lesen(w, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"), {schluessel},
+                   fehler) ||
+            !w.next()) {
+            w.finish();
+            TransaktionVerwerfen(db);
+            return 0;
+        }
+        nummer = w.value(0).toInt();
+    }
+    if (!TransaktionAbschliessen(db, fehler)) {
+        TransaktionVerwerfen(db);
+        return 0;
+    }
+    return nummer;
+}
+
+QVariant OrtZurPLZ(const QString& land, const QString& plz) {
+    if (!Kontext().DBVerbunden)
+        return QVariant();
+    QSqlQuery q(DB());
+    if (!lesen(q, QStringLiteral("SELECT Ort FROM tblPLZ WHERE LandID = ? AND PLZ = ? ORDER BY Rang"),
+               {land, plz}))
+        return QString();
+    if (!q.next() || q.value(0).isNull())
+        return QString();
+    return q.value(0).toString();
+}
+
+clsRechnungsSteller BeispielMandant() {
+    clsRechnungsSteller m;
+    m.setID(1);
+    m.setATyp(QStringLiteral("M"));
+    m.setLand(QStringLiteral("DE"));
+    m.setUnternehmen(QStringLiteral("Muster Software GmbH"));
+    m.setUmsatzsteuerID(QStringLiteral("DE123456789"));
+    m.setStrasse(QStringLiteral("Hauptstraße 1"));
+    m.setKontaktEmail(QStringLiteral("rechnung@muster-software.example"));
+    m.setKontaktTelefon(QStringLiteral("+49 30 1234567"));
+    m.setLeitwegID(QStringLiteral("04011000-12345-67"));
+    m.setOrt(QStringLiteral("Berlin"));
+    m.setPLZ(QStringLiteral("10115"));
+    return m;
+}
+
+void MandantLaden() {
+    AnwendungsKontext& k = Kontext();
+    if (!k.DBVerbunden) {
+        k.Mandant = BeispielMandant();
+        return;
+    }
+    QSqlQuery q(DB());
+    if (!lesen(q,
+               QStringLiteral(
+                   "SELECT ID, Name1, ATyp, Strasse, LandID, PLZ, Ort, Telefon1, EMail, UstID, LeitwegID, "
+                   "Logo FROM tblAdressen WHERE ID = ? AND ATyp = ?"),
+               {1, QStringLiteral("M")}) ||
+        !q.next())
+        return;
+    auto text = [&q](const char* spalte) {
+        const QVariant v = q.value(QLatin1String(spalte));
+        return v.isNull() ? QString() : v.toString();
+    };
+    clsRechnungsSteller m;
+    m.setID(q.value(QStringLiteral("ID")).toInt());
+    m.setUnternehmen(text("Name1"));
+    m.setUmsatzsteuerID(text("UstID"));
+    m.setStrasse(text("Strasse"));
+    m.setATyp(text("ATyp"));
+    m.setKontaktEmail(text("EMail"));
+    m.setLand(text("LandID"));
+    m.setKontaktTelefon(text("Telefon1"));
+    m.setLeitwegID(text("LeitwegID"));
+    m.setOrt(text("Ort"));
+    m.setPLZ(text("PLZ"));
+    m.setLogo(text("Logo"));
+    m.setBriefkopf(m.Unternehmen() + QStringLiteral(" * ") + m.Strasse() + QStringLiteral(" * ") + m.PLZ() +
+                   QLatin1Char(' ') + m.Ort());
+    k.Mandant = m;
+}
+
+PickerDaten KundenListe() {
+    return pickerFuellen(QStringLiteral("SELECT ID, Name1, Strasse, PLZ, Ort, LandID FROM tblAdressen "
+                                        "WHERE ATyp = ? ORDER BY ID ASC"),
+                         {QStringLiteral("K")},
+                         {{QStringLiteral("ID"), 0},
+                          {QStringLiteral("Name"), 2000},
+                          {QStringLiteral("Strasse"), 2000},
+                          {QStringLiteral("PLZ"), 2000},
+                          {QStringLiteral("Ort"), 2000},
+                          {QStringLiteral("LandID"), 2000}},
+                         2, true);
+}
+
+PickerDaten KontaktListe(qint32 inhaber, const QString& typ) {
+    return pickerFuellen(
+        QStringLiteral("SELECT Name1, EMail, Telefon1 FROM tblKontakte "
+                       "WHERE ATyp = ? AND RefID = ? ORDER BY KontaktID"),
+        {typ, inhaber},
+        {{QStringLiteral("Name"), 2000}, {QStringLiteral("Email"), 2000}, {QStringLiteral("Telefon"), 2000}},
+        1, true);
+}
+
+PickerDaten BankListe(qint32 inhaber, const QString& typ) {
+    // The standard account first, so that it is the one preselected.
+    return pickerFuellen(QStringLiteral("SELECT IBAN, Bankname, Kontoinhaber, BIC FROM tblBanken "
+                                        "WHERE ATyp = ? AND RefID = ? ORDER BY StandardKontoJN DESC, BankID"),
+                         {typ, inhaber},
+                         {{QStringLiteral("IBAN"), 2000},
+                          {QStringLiteral("Bankname"), 2000},
+                          {QStringLiteral("Kontoinhaber"), 2000},
+                          {QStringLiteral("BIC"), 300}},
+                         1, true);
+}
+
+PickerDaten ZahlungsbedingungListe(qint32 inhaber, const QString& typ) {
+    const QString spalte =
+        istEnglisch() ? QStringLiteral("ZahlungsbedingungGB") : QStringLiteral("ZahlungsbedingungDE");
+    return pickerFuellen(QStringLiteral("SELECT %1 FROM tblZahlungsbedingungen WHERE ATyp = ? AND RefID = ? "
+                                        "ORDER BY ZahlungsbedingungID")
+                             .arg(spalte),
+                         {typ, inhaber}, {{QStringLiteral("Zahlungsbedingung"), 2000}}, 1, true);
+}
+
+PickerDaten AnredenListe() {
+    const QString spalte = istEnglisch() ? QStringLiteral("AnredeGB") : QStringLiteral("AnredeDE");
+    return pickerFuellen(
+        QStringLiteral("SELECT AnredeID, %1 AS Anrede FROM tblAnreden ORDER BY AnredeID").arg(spalte), {},
+        {{QStringLiteral("Typ"), 500}, {QStringLiteral("Bezeichnung"), 3000}}, 2, false);
+}
+
+LoeschErgebnis DatensatzLoeschen(const QString& tabelle, const QString& schluesselspalte,
+                                 const QVariant& id) {
+    LoeschErgebnis e;
+    if (!istBezeichner(tabelle) || !istBezeichner(schluesselspalte)) {
+        e.fehlerText = QStringLiteral("Invalid table or column name.");
+        return e;
+    }
+    QSqlDatabase db = DB();
+    if (!db.isOpen()) {
+        e.fehlerText = QStringLiteral("No database connection.");
+        return e;
+    }
+    QSqlQuery q(db);
+    if (q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabelle, schluesselspalte))) {
+        q.addBindValue(id);
+        if (q.exec()) {
+            e.art = LoeschErgebnis::Geloescht;
+            return e;
+        }
+    }
+    const QSqlError f = q.lastError();
+    e.art = IstIntegritaetsFehler(f) ? LoeschErgebnis::Referenziert : LoeschErgebnis::Fehler;
+    e.fehlerNummer = FehlerNummer(f);
+    e.fehlerText = FehlerText(f);
+    return e;
+}
+
+Datensatzliste DatensatzlisteLaden(const QString& tabelle, const QString& schluesselspalte,
+                                   const QList<QPair<QString, QVariant>>& filter,
+                                   const QStringList& suchspalten, const QString& suchtext, QString* fehler) {
+    Datensatzliste liste;
+    QStringList spalten{schluesselspalte};
+    QStringList bedingungen;
+    QVariantList werte;
+    bool gueltig = istBezeichner(tabelle) && istBezeichner(schluesselspalte);
+    for (const auto& [spalte, wert] : filter) {
+        gueltig = gueltig && istBezeichner(spalte);
+        bedingungen << spalte + QStringLiteral(" = ?");
+        werte << wert;
+    }
+    const bool suchen = !suchtext.isEmpty() && !suchspalten.isEmpty();
+    if (suchen)
+        for (const QString& s : suchspalten) {
+            gueltig = gueltig && istBezeichner(s);
+            spalten << s;
+        }
+    if (!gueltig) {
+        if (fehler)
+            *fehler = QStringLiteral("Invalid table or column name.");
+        return liste;
+    }
+    QString sql = QStringLiteral("SELECT %1 FROM %2").arg(spalten.join(QStringLiteral(", ")), tabelle);
+    if (!bedingungen.isEmpty())
+        sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
+    sql += QStringLiteral(" ORDER BY ") + schluesselspalte;
+    QSqlQuery q(DB());
+    if (!lesen(q, sql, werte, fehler))
+        return liste;
+    while (q.next()) {
+        if (suchen) {
+            // The search text joins the columns here rather than in SQL: each engine writes string
+            // concatenation differently, and Null must count as empty.
+            QString suche;
+            for (int i = 1; i < spalten.size(); ++i)
+                suche += q.value(i).isNull() ? QString() : q.value(i).toString();
+            if (!suche.contains(suchtext, Qt::CaseInsensitive))
+                continue;
+        }
+        liste.schluessel << q.value(0);
+    }
+    if (!liste.schluessel.isEmpty())
+        liste.aktuell = 0;
+    return liste;
+}
