@@ -6,6 +6,9 @@
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
+    // Windows are driven offscreen, also when the test list is read without the test's environment.
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
     testing::InitGoogleTest(&argc, argv);
     QStandardPaths::setTestModeEnabled(true);
     QApplication app(argc, argv);

@@ -307,3 +307,19 @@ void TransaktionVerwerfen(QSqlDatabase& db) {
     }
     db.rollback();
 }
+
+bool AbfrageAusfuehren(QSqlQuery& q, const QString& sql, const QVariantList& werte, QString* fehler) {
+    if (!q.prepare(sql)) {
+        if (fehler)
+            *fehler = FehlerText(q.lastError());
+        return false;
+    }
+    for (const QVariant& w : werte)
+        q.addBindValue(w);
+    if (!q.exec()) {
+        if (fehler)
+            *fehler = FehlerText(q.lastError());
+        return false;
+    }
+    return true;
+}

@@ -2,7 +2,9 @@
 
 #include <QSqlDatabase>
 #include <QSqlError>
+#include <QSqlQuery>
 #include <QString>
+#include <QVariantList>
 
 // The one database connection of the program: a local SQLite file or a server reached through a
 // connection file (third line: an ODBC connection string or a postgresql:// URI).
@@ -53,6 +55,10 @@ Dialekt DialektVon(const QSqlDatabase& db);
 bool TransaktionBeginnen(QSqlDatabase& db, QString* fehler = nullptr);
 bool TransaktionAbschliessen(QSqlDatabase& db, QString* fehler = nullptr);
 void TransaktionVerwerfen(QSqlDatabase& db);
+
+// Prepares `sql`, binds `werte` in order and runs it; false with the error text when that fails.
+bool AbfrageAusfuehren(QSqlQuery& q, const QString& sql, const QVariantList& werte,
+                       QString* fehler = nullptr);
 
 // The database refused a change because other rows refer to the row (or a key constraint).
 bool IstIntegritaetsFehler(const QSqlError& fehler);

@@ -75,22 +75,6 @@ const char* const kKopfSpalten[] = {
 
 constexpr int kPositionsSpalten = 12;
 
-bool binden(QSqlQuery& q, const QString& sql, const QVariantList& werte, QString* fehler) {
-    if (!q.prepare(sql)) {
-        if (fehler)
-            *fehler = FehlerText(q.lastError());
-        return false;
-    }
-    for (const QVariant& w : werte)
-        q.addBindValue(w);
-    if (!q.exec()) {
-        if (fehler)
-            *fehler = FehlerText(q.lastError());
-        return false;
-    }
-    return true;
-}
-
 } // namespace
 
 bool RechnungSpeichern(const RechnungsEingabe& e, qint32* rgid, QString* fehler) {
@@ -213,7 +197,7 @@ bool RechnungSpeichern(const RechnungsEingabe& e, qint32* rgid, QString* fehler)
     // The statements live until the transaction has ended: a server cannot free them inside a
     // transaction that an error has aborted.
     QSqlQuery kopfQuery(db), voll(db), teil(db);
-    bool ok = binden(kopfQuery, kopfSql, kopf, fehler);
+    bool ok = AbfrageAusfuehren(kopfQuery, kopfSql, kopf, fehler);
     // Several positions per statement: on a server that is a few round trips instead of one per row.
     constexpr int proAnweisung = 50;
     const QString einzel = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?)");
@@ -260,7 +244,7 @@ bool DokumentAblage(qint32 rgid, const QString& rechnungsnummer, const QString& 
         return false;
     }
     QSqlQuery q(db);
-    return binden(
+    return AbfrageAusfuehren(
         q,
         QStringLiteral("INSERT INTO tblDokumente (RGID, BT1, Dokument, Dateiname, Dateigroesse, DatumAnlage, "
                        "Anwender) VALUES (?, ?, ?, ?, ?, ?, ?)"),
@@ -279,12 +263,13 @@ QList<RechnungsUebersichtZeile> RechnungenImMonat(int jahr, int monat, QString* 
     }
     QSqlQuery q(DB());
     q.setForwardOnly(true);
-    if (!binden(q,
-                QStringLiteral(
-                    "SELECT RGID, BT1, BT2, BT9, BT20, BT44, BT85, Buchungsbetrag, Ust7Betrag, Betrag7, "
-                    "Ust19Betrag, Betrag19 FROM tblRechnungKopf WHERE BT2 >= ? AND BT2 < ? "
-                    "ORDER BY BT2, RGID"),
-                {von, von.addMonths(1)}, fehler))
+    if (!AbfrageAusfuehren(
+            q,
+            QStringLiteral(
+                "SELECT RGID, BT1, BT2, BT9, BT20, BT44, BT85, Buchungsbetrag, Ust7Betrag, Betrag7, "
+                "Ust19Betrag, Betrag19 FROM tblRechnungKopf WHERE BT2 >= ? AND BT2 < ? "
+                "ORDER BY BT2, RGID"),
+            {von, von.addMonths(1)}, fehler))
         return zeilen;
     while (q.next()) {
         RechnungsUebersichtZeile z;
@@ -309,11 +294,12 @@ QList<DokumentZeile> DokumenteZurRechnung(qint32 rgid, QString* fehler) {
     QList<DokumentZeile> zeilen;
     QSqlQuery q(DB());
     q.setForwardOnly(true);
-    if (!binden(q,
-                QStringLiteral(
-                    "SELECT RGID, BT1, Dateiname, Dateigroesse, DatumAnlage, Anwender FROM tblDokumente "
-                    "WHERE RGID = ?"),
-                {rgid}, fehler))
+    if (!AbfrageAusfuehren(
+            q,
+            QStringLiteral(
+                "SELECT RGID, BT1, Dateiname, Dateigroesse, DatumAnlage, Anwender FROM tblDokumente "
+                "WHERE RGID = ?"),
+            {rgid}, fehler))
         return zeilen;
     while (q.next()) {
         DokumentZeile z;
@@ -331,7 +317,8 @@ QList<DokumentZeile> DokumenteZurRechnung(qint32 rgid, QString* fehler) {
 QByteArray DokumentInhalt(qint32 rgid, QString* fehler) {
     QSqlQuery q(DB());
     q.setForwardOnly(true);
-    if (!binden(q, QStringLiteral("SELECT Dokument FROM tblDokumente WHERE RGID = ?"), {rgid}, fehler))
+    if (!AbfrageAusfuehren(q, QStringLiteral("SELECT Dokument FROM tblDokumente WHERE RGID = ?"), {rgid},
+                           fehler))
         return QByteArray();
     if (!q.next()) {
         if (fehler)

@@ -18,19 +18,7 @@ bool istBezeichner(const QString& name) {
 // A read-only query with bound values on the shared connection; false when it failed.
 bool lesen(QSqlQuery& q, const QString& sql, const QVariantList& werte, QString* fehler = nullptr) {
     q.setForwardOnly(true);
-    if (!q.prepare(sql)) {
-        if (fehler)
-            *fehler = FehlerText(q.lastError());
-        return false;
-    }
-    for (const QVariant& w : werte)
-        q.addBindValue(w);
-    if (!q.exec()) {
-        if (fehler)
-            *fehler = FehlerText(q.lastError());
-        return false;
-    }
-    return true;
+    return AbfrageAusfuehren(q, sql, werte, fehler);
 }
 
 // A cell of a picker row: Null is empty; a tab inside would split the cell, so it becomes a blank.
