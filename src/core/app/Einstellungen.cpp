@@ -16,9 +16,8 @@ Einstellungen::Einstellungen(const QString& anwendung, const QString& abschnitt)
     : m_anwendung(anwendung.isEmpty() ? QStringLiteral("Kelno XRechnung") : anwendung),
       m_abschnitt(abschnitt) {}
 
-QString Einstellungen::gespeicherterSchluessel(const QString& schluessel) const {
-    QSettings s(kOrganisation, m_anwendung);
-    s.beginGroup(m_abschnitt);
+// The key as it is stored, whatever its case; "" when there is none. `s` is in the section already.
+static QString gespeicherterSchluessel(QSettings& s, const QString& schluessel) {
     const QStringList vorhandene = s.childKeys();
     for (const QString& k : vorhandene)
         if (k.compare(schluessel, Qt::CaseInsensitive) == 0)
@@ -27,29 +26,27 @@ QString Einstellungen::gespeicherterSchluessel(const QString& schluessel) const 
 }
 
 QString Einstellungen::Lesen(const QString& schluessel, const QString& standard) const {
-    const QString k = gespeicherterSchluessel(schluessel);
-    if (k.isEmpty())
-        return standard;
     QSettings s(kOrganisation, m_anwendung);
     s.beginGroup(m_abschnitt);
-    return s.value(k, standard).toString();
+    const QString k = gespeicherterSchluessel(s, schluessel);
+    return k.isEmpty() ? standard : s.value(k, standard).toString();
 }
 
 void Einstellungen::Schreiben(const QString& schluessel, const QString& wert) {
-    // An existing key keeps its spelling, so one value never exists twice in different case.
-    const QString k = gespeicherterSchluessel(schluessel);
     QSettings s(kOrganisation, m_anwendung);
     s.beginGroup(m_abschnitt);
+    // An existing key keeps its spelling, so one value never exists twice in different case.
+    const QString k = gespeicherterSchluessel(s, schluessel);
     s.setValue(k.isEmpty() ? schluessel : k, wert);
     s.sync();
 }
 
 void Einstellungen::Loeschen(const QString& schluessel) {
-    const QString k = gespeicherterSchluessel(schluessel);
-    if (k.isEmpty())
-        return;
     QSettings s(kOrganisation, m_anwendung);
     s.beginGroup(m_abschnitt);
+    const QString k = gespeicherterSchluessel(s, schluessel);
+    if (k.isEmpty())
+        return;
     s.remove(k);
     s.sync();
 }

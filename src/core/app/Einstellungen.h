@@ -21,8 +21,6 @@ public:
     void SchreibenJN(const QString& schluessel, bool wert);
 
 private:
-    QString gespeicherterSchluessel(const QString& schluessel) const;
-
     QString m_anwendung;
     QString m_abschnitt;
 };

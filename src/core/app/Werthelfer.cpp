@@ -90,13 +90,19 @@ const char* ersatz(char16_t c, bool entitaeten) {
     }
 }
 
+// Characters XML 1.0 cannot carry in any form.
+bool istXmlFremd(QChar c) {
+    const char16_t u = c.unicode();
+    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
+}
+
 QString ersetzt(const QString& text, bool entitaeten) {
     QString r;
     r.reserve(text.size() + 8);
     for (QChar c : text) {
         if (const char* e = ersatz(c.unicode(), entitaeten))
             r += QLatin1String(e);
-        else
+        else if (!istXmlFremd(c))
             r += c;
     }
     return r;
@@ -140,11 +146,8 @@ QString XmlMaskiert(const QString& text, bool attribut) {
                 r += c;
             break;
         default:
-            if (c.unicode() < 0x20 && c != u'\t' && c != u'\n' && c != u'\r')
-                break; // not representable in XML 1.0
-            if (c.unicode() == 0xFFFE || c.unicode() == 0xFFFF)
-                break;
-            r += c;
+            if (!istXmlFremd(c))
+                r += c;
         }
     }
     return r;
@@ -183,6 +186,16 @@ std::optional<Dezimal> AlsDezimal(const QVariant& wert, const Zahlenformat& zahl
     default:
         return std::nullopt;
     }
+}
+
+std::optional<QDate> DatumLesen(const QString& text) {
+    const QString t = text.trimmed();
+    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy"}) {
+        const QDate d = QDate::fromString(t, QLatin1String(format));
+        if (d.isValid() && d.year() >= 1000)
+            return d;
+    }
+    return std::nullopt;
 }
 
 Dezimal Runden(const Dezimal& wert, int stellen) {

@@ -2,6 +2,7 @@
 
 #include "app/Dezimal.h"
 
+#include <QDate>
 #include <QMetaType>
 #include <QString>
 #include <QVariant>
@@ -18,7 +19,8 @@ QVariant FeldText(const QVariant& wert, const QVariant& standard, const QString&
 QString FeldText(const QString& wert, bool xml = false);
 
 // The character replacement of the XML document: entity references for the five XML characters,
-// transliteration of umlauts and some letters, a blank for a set of punctuation characters.
+// transliteration of umlauts and some letters, a blank for a set of punctuation characters. Characters
+// XML 1.0 cannot carry at all (C0 controls but tab, CR, LF) are dropped.
 QString XmlText(const QString& text);
 // The same replacement without the entity references: the five XML characters stay as they are. Cells
 // of the positions list hold this, so that the writer's XmlText escapes exactly once.
@@ -26,6 +28,10 @@ QString XmlTextOhneEntitaeten(const QString& text);
 // For values written as typed: only the characters XML reserves are escaped (& < >, and " in an
 // attribute); characters XML 1.0 cannot carry at all (C0 controls but tab, CR, LF) are dropped.
 QString XmlMaskiert(const QString& text, bool attribut = false);
+
+// A date as the user types it: "dd.mm.yyyy", also without leading zeros ("2.1.2023"); nullopt for
+// anything else (blank included).
+std::optional<QDate> DatumLesen(const QString& text);
 
 // Commercial rounding, halves away from zero. Returns the input unchanged when it cannot round (not a
 // number, places outside -28..28, overflow). Accepts Dezimal, integer and floating-point values and

@@ -2,6 +2,7 @@
 
 #include "app/AnwendungsKontext.h"
 #include "app/Dezimal.h"
+#include "app/Werthelfer.h"
 #include "db/Datenbank.h"
 #include "db/modDatenFelder.h"
 
@@ -31,21 +32,11 @@ QVariant leerAlsNull(const QString& s) {
     return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
 }
 
-std::optional<QDate> datum(const QString& text) {
-    const QString t = text.trimmed();
-    for (const char* format : {"dd.MM.yyyy", "d.M.yyyy", "yyyy-MM-dd"}) {
-        const QDate d = QDate::fromString(t, QLatin1String(format));
-        if (d.isValid())
-            return d;
-    }
-    return std::nullopt;
-}
-
 // An amount in the user's notation; an empty field counts as 0.
-std::optional<double> betrag(const QString& text) {
+std::optional<double> betrag(const QString& text, const Zahlenformat& zahlen) {
     if (text.trimmed().isEmpty())
         return 0.0;
-    const auto d = Dezimal::ausText(text, Kontext().Zahlen);
+    const auto d = Dezimal::ausText(text, zahlen);
     if (!d)
         return std::nullopt;
     return d->alsDouble();
@@ -81,12 +72,13 @@ bool RechnungSpeichern(const RechnungsEingabe& e, qint32* rgid, QString* fehler)
     const auto& rd = e.rechnungsdaten;
     const auto& re = e.re;
     Pruefung p{fehler};
-    const QDate bt2 = p.nimm(datum(rd[E::Rechnungsdatum]),
+    const QDate bt2 = p.nimm(DatumLesen(rd[E::Rechnungsdatum]),
                              QStringLiteral("Invalid invoice date: ") + rd[E::Rechnungsdatum]);
-    const QDate bt9 = p.nimm(datum(rd[E::Faelligkeitsdatum]),
+    const QDate bt9 = p.nimm(DatumLesen(rd[E::Faelligkeitsdatum]),
                              QStringLiteral("Invalid due date: ") + rd[E::Faelligkeitsdatum]);
-    auto geld = [&p](const QString& t, const char* feld) {
-        return p.nimm(betrag(t), QStringLiteral("%1 is not an amount: %2").arg(QLatin1String(feld), t));
+    auto geld = [&p, &e](const QString& t, const char* feld) {
+        return p.nimm(betrag(t, e.zahlen),
+                      QStringLiteral("%1 is not an amount: %2").arg(QLatin1String(feld), t));
     };
     const double ust7 = geld(e.steuer7, "Ust7Betrag"), betrag7 = geld(e.betrag7, "Betrag7");
     const double ust19 = geld(e.steuer19, "Ust19Betrag"), betrag19 = geld(e.betrag19, "Betrag19");
@@ -103,15 +95,17 @@ bool RechnungSpeichern(const RechnungsEingabe& e, qint32* rgid, QString* fehler)
         bool posOk = false;
         const int pos = z[0].trimmed().toInt(&posOk);
         p.nimm(posOk ? std::optional<int>(pos) : std::nullopt, wo + QStringLiteral("invalid number ") + z[0]);
-        const double menge = p.nimm(betrag(z[3]), wo + QStringLiteral("invalid quantity ") + z[3]);
-        const double preis = p.nimm(betrag(z[4]), wo + QStringLiteral("invalid price ") + z[4]);
+        const double menge = p.nimm(betrag(z[3], e.zahlen), wo + QStringLiteral("invalid quantity ") + z[3]);
+        const double preis = p.nimm(betrag(z[4], e.zahlen), wo + QStringLiteral("invalid price ") + z[4]);
         // A fractional rate is stored as a whole number, halves to the even one.
-        const auto satz = z[5].trimmed().isEmpty() ? std::nullopt : Dezimal::ausText(z[5], Kontext().Zahlen);
+        const auto satz = z[5].trimmed().isEmpty() ? std::nullopt : Dezimal::ausText(z[5], e.zahlen);
         const double ust =
             p.nimm(satz ? std::optional<double>(std::nearbyint(satz->alsDouble())) : std::nullopt,
                    wo + QStringLiteral("invalid VAT rate ") + z[5]);
-        const double netto = p.nimm(betrag(z[6]), wo + QStringLiteral("invalid net amount ") + z[6]);
-        const double brutto = p.nimm(betrag(z[7]), wo + QStringLiteral("invalid gross amount ") + z[7]);
+        const double netto =
+            p.nimm(betrag(z[6], e.zahlen), wo + QStringLiteral("invalid net amount ") + z[6]);
+        const double brutto =
+            p.nimm(betrag(z[7], e.zahlen), wo + QStringLiteral("invalid gross amount ") + z[7]);
         positionen << QVariantList{0,
                                    wieAngezeigt(rd[E::Rechnungsnummer]),
                                    pos,

@@ -7,21 +7,9 @@
 
 namespace cii {
 
-namespace {
-
-// Characters XML 1.0 cannot carry at all; XmlText leaves them, so the writer drops them.
-bool istXmlFremd(QChar c) {
-    const char16_t u = c.unicode();
-    return (u < 0x20 && u != u'\t' && u != u'\n' && u != u'\r') || u == 0xFFFE || u == 0xFFFF;
-}
-
-} // namespace
-
 QString Gereinigt(const QString& text) {
     // FeldText(text, true) without the detour through QVariant: this runs for every line item.
-    QString t = XmlText(text.trimmed());
-    t.removeIf(istXmlFremd);
-    return t;
+    return XmlText(text.trimmed());
 }
 
 QString AlsGetippt(const QString& text) {
@@ -32,14 +20,12 @@ QString DatumXml(const QString& text, const QString& feldName, QString& fehler) 
     const QString t = text.trimmed();
     if (t.isEmpty())
         return {};
-    QDate d = QDate::fromString(t, QStringLiteral("dd.MM.yyyy"));
-    if (!d.isValid())
-        d = QDate::fromString(t, QStringLiteral("d.M.yyyy")); // "2.1.2023" is the same date
-    if (!d.isValid() || d.year() < 1000) {
+    const auto d = DatumLesen(t);
+    if (!d) {
         fehler = QStringLiteral("%1: \"%2\" ist kein Datum (TT.MM.JJJJ)").arg(feldName, text);
         return {};
     }
-    return d.toString(QStringLiteral("yyyyMMdd"));
+    return d->toString(QStringLiteral("yyyyMMdd"));
 }
 
 } // namespace cii

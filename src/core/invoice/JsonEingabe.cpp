@@ -1,6 +1,7 @@
 #include "invoice/JsonEingabe.h"
 
 #include "app/Dezimal.h"
+#include "app/Werthelfer.h"
 #include "editor/Positionen.h"
 
 #include <QDate>
@@ -82,10 +83,6 @@ std::optional<QString> alsText(const QJsonValue& v, bool betrag, const QString& 
     *fehler =
         QStringLiteral("%1: Text erwartet%2").arg(wo, betrag ? QStringLiteral(" oder Zahl") : QString());
     return std::nullopt;
-}
-
-bool istDatum(const QString& text) {
-    return QDate::fromString(text, QStringLiteral("dd.MM.yyyy")).isValid();
 }
 
 int zeileZuOffset(const QByteArray& json, int offset) {
@@ -204,7 +201,7 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
                              .arg(namen.join(QStringLiteral(", "))));
     }
     for (const Feld* f : {feldZu(QStringLiteral("BT2")), feldZu(QStringLiteral("BT9"))})
-        if (!istDatum(e.rechnungsdaten[f->index]))
+        if (!DatumLesen(e.rechnungsdaten[f->index]))
             return scheitern(QStringLiteral("%1: \"%2\" ist kein Datum (TT.MM.JJJJ)")
                                  .arg(benannt(f->bt, f->bezeichnung), e.rechnungsdaten[f->index]));
     if (!Dezimal::ausText(e.bezahlt))

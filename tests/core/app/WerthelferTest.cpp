@@ -31,6 +31,8 @@ TEST(XmlText, ersetztJedesZeichenDerTabelle) {
     };
     for (const auto& f : faelle)
         EXPECT_EQ(XmlText(U(f.eingabe)), U(f.erwartet)) << f.eingabe;
+    // Characters XML cannot carry at all are dropped.
+    EXPECT_EQ(XmlText(QStringLiteral("a\u0001b\tc")), QStringLiteral("ab\tc"));
     const QString leer = U("[]^?#~()%{}§/=\\*+;µ²³!š™|ª¶¬¥æã");
     EXPECT_EQ(leer.size(), 31);
     EXPECT_EQ(XmlText(leer), QString(31, QLatin1Char(' ')));
@@ -87,6 +89,14 @@ TEST(FeldText, formatiertZahlenMitMuster) {
         EXPECT_EQ(FeldText(QVariant(U(f.wert)), QVariant(U(f.standard)), U(f.muster)).toString(),
                   U(f.erwartet))
             << f.wert << " / " << f.muster;
+}
+
+TEST(DatumLesen, nimmtTagMonatJahrAuchOhneFuehrendeNullen)
+{
+    EXPECT_EQ(DatumLesen(U("31.12.2023")), QDate(2023, 12, 31));
+    EXPECT_EQ(DatumLesen(U(" 2.1.2023 ")), QDate(2023, 1, 2));
+    for (const char* falsch : {"31.02.2023", "2023-01-02", "", "1.1.99", "heute"})
+        EXPECT_FALSE(DatumLesen(U(falsch))) << falsch;
 }
 
 TEST(Runden, rundetZahlenUndTexteUndLaesstAnderesUnveraendert) {
