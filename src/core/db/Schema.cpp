@@ -2,6 +2,7 @@
 
 #include "app/AnwendungsKontext.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
@@ -80,18 +81,60 @@ const QStringList& referenzTabellen() {
     return t;
 }
 
+// A table's rows may be spread over "<table>.tsv" and "<table>.<part>.tsv", one file per window.
+QStringList referenzDateien(const QString& tabelle) {
+    const QDir dir(QStringLiteral(":/db/daten"));
+    QStringList dateien;
+    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+        if (name == tabelle + QStringLiteral(".tsv") ||
+            (name.startsWith(tabelle + QLatin1Char('.')) && name.endsWith(QStringLiteral(".tsv"))))
+            dateien << dir.filePath(name);
+    }
+    return dateien;
+}
+
+// Fingerprint over every keyed reference file (the postcode directory is loaded once and left out).
+QString referenzPruefsumme() {
+    QCryptographicHash h(QCryptographicHash::Sha1);
+    for (const QString& tabelle : referenzTabellen()) {
+        if (tabelle == QLatin1String("tblPLZ"))
+            continue;
+        for (const QString& pfad : referenzDateien(tabelle)) {
+            QFile f(pfad);
+            if (f.open(QIODevice::ReadOnly)) {
+                h.addData(pfad.toUtf8());
+                h.addData(f.readAll());
+            }
+        }
+    }
+    return QString::fromLatin1(h.result().toHex());
+}
+
+bool referenzStandSchreiben(QSqlDatabase& db, QString* fehler) {
+    return ausfuehren(db, QStringLiteral("DELETE FROM tblReferenzStand"), fehler) &&
+           ausfuehren(db, QStringLiteral("INSERT INTO tblReferenzStand (Pruefsumme) VALUES (?)"), fehler,
+                      {referenzPruefsumme()});
+}
+
 bool referenzdatenEinspielen(QSqlDatabase& db, bool nurFehlende, QString* fehler) {
     for (const QString& tabelle : referenzTabellen()) {
-        const QString pfad = QStringLiteral(":/db/daten/") + tabelle + QStringLiteral(".tsv");
-        if (!QFileInfo::exists(pfad))
-            continue;
         // The postcode directory has no key; it is loaded once with the database.
         if (nurFehlende && tabelle == QLatin1String("tblPLZ"))
             continue;
-        if (!TabelleEinspielen(db, tabelle, ressource(pfad), nurFehlende, fehler))
-            return false;
+        for (const QString& pfad : referenzDateien(tabelle)) {
+            if (!TabelleEinspielen(db, tabelle, ressource(pfad), nurFehlende, fehler))
+                return false;
+        }
     }
-    return true;
+    return referenzStandSchreiben(db, fehler);
+}
+
+// True when the database already holds the reference rows of this program.
+bool referenzAktuell(QSqlDatabase& db) {
+    QSqlQuery q(db);
+    q.setForwardOnly(true);
+    return q.exec(QStringLiteral("SELECT Pruefsumme FROM tblReferenzStand")) && q.next() &&
+           q.value(0).toString() == referenzPruefsumme();
 }
 
 bool schritteAusfuehren(QSqlDatabase& db, int von, int bis, QString* fehler) {
@@ -171,12 +214,12 @@ bool SchemaAktualisieren(QSqlDatabase db, QString* fehler) {
                           .arg(aktuell);
         return false;
     }
-    if (version == aktuell)
+    if (version == aktuell && referenzAktuell(db))
         return true;
     if (!dialektPruefen(db, fehler) || !TransaktionBeginnen(db, fehler))
         return false;
-    const bool ok =
-        schritteAusfuehren(db, version, aktuell, fehler) && referenzdatenEinspielen(db, true, fehler);
+    const bool ok = (version == aktuell || schritteAusfuehren(db, version, aktuell, fehler)) &&
+                    referenzdatenEinspielen(db, true, fehler);
     if (!ok) {
         TransaktionVerwerfen(db);
         return false;
