@@ -2,7 +2,9 @@
 
 #include "app/modMeldungen.h"
 
+#include <QDesktopServices>
 #include <QFileDialog>
+#include <QFileInfo>
 
 namespace {
 
@@ -22,14 +24,27 @@ QList<BoxAnfrage>& GezeigteBoxen() {
     return boxen;
 }
 
+QList<QUrl>& GeoeffneteAdressen() {
+    static QList<QUrl> adressen;
+    return adressen;
+}
+
 void DialogAntwortenSetzen(const DialogAntworten& a) {
     antworten() = a;
     GezeigteBoxen().clear();
+    GeoeffneteAdressen().clear();
 }
 
 void DialogAntwortenLoeschen() {
-    antworten() = {};
-    GezeigteBoxen().clear();
+    DialogAntwortenSetzen({});
+}
+
+bool AdresseOeffnen(const QUrl& adresse) {
+    if (antworten().oeffnen) {
+        GeoeffneteAdressen().append(adresse);
+        return antworten().oeffnen(adresse);
+    }
+    return QDesktopServices::openUrl(adresse);
 }
 
 QMessageBox::StandardButton BoxZeigen(QWidget* eltern, const BoxAnfrage& anfrage) {
@@ -69,4 +84,15 @@ QString DateiDialog(QWidget* eltern, const DateiAnfrage& anfrage) {
         return QFileDialog::getExistingDirectory(eltern, anfrage.titel, anfrage.start);
     }
     return QString();
+}
+
+bool DokumentAnzeigen(QWidget* eltern, const QString& pfad) {
+    if (QFileInfo::exists(pfad) && AdresseOeffnen(QUrl::fromLocalFile(QFileInfo(pfad).absoluteFilePath())))
+        return true;
+    BoxZeigen(eltern, {QMessageBox::Warning, QStringLiteral("Dravo Software Vorerezuviz"),
+                       QStringLiteral(
+                           "Das Benutzerhandbuch konnte nicht geladen werden!\nEs konnte kein Programm zum "
+                           "Anzeigen von PDF-Dateien ermittelt werden!"),
+                       QMessageBox::Ok});
+    return false;
 }

@@ -3,6 +3,7 @@
 #include <QMessageBox>
 #include <QString>
 #include <QStringList>
+#include <QUrl>
 #include <functional>
 
 class QWidget;
@@ -40,12 +41,21 @@ struct DateiAnfrage {
 // The chosen path; empty when cancelled.
 QString DateiDialog(QWidget* eltern, const DateiAnfrage& anfrage);
 
+// Hands an address (web page, mailto:, a local file) to the system's default handler.
+bool AdresseOeffnen(const QUrl& adresse);
+
+// Opens a file with the program the system associates with its type; when there is none (or starting
+// it fails) a warning says so. True when the file was handed over.
+bool DokumentAnzeigen(QWidget* eltern, const QString& pfad);
+
 // Test hooks: while set, boxes and dialogs are not shown; the function answers instead. Every call is
 // also recorded, newest last.
 struct DialogAntworten {
     std::function<QMessageBox::StandardButton(const BoxAnfrage&)> box;
     std::function<QString(const DateiAnfrage&)> datei;
+    std::function<bool(const QUrl&)> oeffnen;
 };
 void DialogAntwortenSetzen(const DialogAntworten& antworten);
 void DialogAntwortenLoeschen();
 QList<BoxAnfrage>& GezeigteBoxen();
+QList<QUrl>& GeoeffneteAdressen();

@@ -495,6 +495,26 @@ TEST_P(DatenbankTest, NeueReferenzzeilenKommenHinzuVorhandeneBleiben) {
               QStringLiteral("eigener Text"));
 }
 
+// A database of the current version gets the caption and message rows of a newer program at its next
+// opening; once it holds them, a row the user removed is not brought back on every start.
+TEST_P(DatenbankTest, ReferenzzeilenEinesNeuerenProgrammsKommenBeimOeffnenHinzu) {
+    ausfuehren(t->db(), "DELETE FROM tblMeldungen WHERE ID = 28");
+    ausfuehren(t->db(), "DELETE FROM tblLabelUebersetzungBar WHERE Feldname = 'btnHilfe'");
+    ausfuehren(t->db(), "UPDATE tblReferenzStand SET Pruefsumme = 'aelter'");
+    DatenbankSchliessen();
+    QString meldung;
+    ASSERT_TRUE(DatenbankOeffnen(&meldung)) << meldung.toStdString();
+    EXPECT_EQ(einWert(t->db(), "SELECT COUNT(*) FROM tblMeldungen WHERE ID = 28").toInt(), 1);
+    EXPECT_EQ(
+        einWert(t->db(), "SELECT GB FROM tblLabelUebersetzungBar WHERE Feldname = 'btnHilfe'").toString(),
+        QStringLiteral("Help"));
+
+    ausfuehren(t->db(), "DELETE FROM tblMeldungen WHERE ID = 28");
+    DatenbankSchliessen();
+    ASSERT_TRUE(DatenbankOeffnen(&meldung)) << meldung.toStdString();
+    EXPECT_EQ(einWert(t->db(), "SELECT COUNT(*) FROM tblMeldungen WHERE ID = 28").toInt(), 0);
+}
+
 TEST_P(DatenbankTest, EineNeuereOderFremdeDatenbankWirdNichtGeoeffnet) {
     ausfuehren(t->db(), "UPDATE tblSchemaVersion SET Version = 999");
     DatenbankSchliessen();

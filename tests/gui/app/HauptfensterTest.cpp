@@ -1,12 +1,23 @@
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
 #include "db/Schema.h"
+#include "gui/app/frmAbout.h"
+#include "gui/app/frmBackground.h"
 #include "gui/app/frmMDI.h"
+#include "gui/ui/Befehlsleiste.h"
+#include "gui/ui/Dialoge.h"
+#include "gui/ui/Twips.h"
 
+#include <QAction>
 #include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMdiSubWindow>
+#include <QScreen>
 #include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
+#include <QMouseEvent>
 #include <QMdiArea>
 #include <QSettings>
 #include <QStandardPaths>
@@ -25,7 +36,28 @@ protected:
         QSettings::setPath(QSettings::NativeFormat, QSettings::UserScope, m_einstellungen.path());
         QSettings::setPath(QSettings::IniFormat, QSettings::UserScope, m_einstellungen.path());
     }
-    void TearDown() override { Kontext().DBVerbunden = false; }
+    void TearDown() override {
+        DialogAntwortenLoeschen();
+        Kontext().DBVerbunden = false;
+        Kontext().Sprache = QStringLiteral("DE");
+    }
+    // Boxes are answered with OK and recorded; addresses handed to the system are recorded.
+    void dialogeAbfangen() {
+        DialogAntworten a;
+        a.box = [](const BoxAnfrage&) { return QMessageBox::Ok; };
+        a.oeffnen = [](const QUrl&) { return true; };
+        DialogAntwortenSetzen(a);
+    }
+    QString datenbankAnlegen() {
+        const QString datei = m_ordner.filePath(QStringLiteral("Daten.sqlite"));
+        QString fehler;
+        EXPECT_TRUE(LokaleDatenbankAnlegen(datei, true, &fehler)) << fehler.toStdString();
+        Einstellungen().Schreiben(QStringLiteral("DBFile"), datei);
+        return datei;
+    }
+    static void klicken(frmMDI& f, const char* schluessel) {
+        f.befehlsleiste()->aktion(QString::fromUtf8(schluessel))->trigger();
+    }
 
     QTemporaryDir m_einstellungen;
     QTemporaryDir m_ordner;
@@ -74,6 +106,142 @@ TEST_F(Hauptfenster, ohneDatenbankOeffnetEsTrotzdem) {
     EXPECT_FALSE(QFileInfo::exists(m_ordner.filePath(QStringLiteral("fehlt.sqlite"))));
     EXPECT_FALSE(Kontext().Mandant.Unternehmen().isEmpty()); // the built-in sample sender
     EXPECT_TRUE(Kontext().Mandant.Briefkopf().isEmpty());
+}
+
+TEST_F(Hauptfenster, ErsterStartOhneEinstellungen) {
+    frmMDI fenster;
+    fenster.FensterStart(false);
+    const QRect bildschirm = QGuiApplication::primaryScreen()->availableGeometry();
+    EXPECT_EQ(fenster.pos(), QPoint(0, 0));
+    EXPECT_NEAR(fenster.width(), TwipsZuPixel(PixelZuTwips(bildschirm.width()) - 1000), 1);
+    EXPECT_NEAR(fenster.height(), TwipsZuPixel(PixelZuTwips(bildschirm.height()) - 1000), 1);
+    EXPECT_EQ(Kontext().Sprache, QStringLiteral("DE"));
+    EXPECT_FALSE(Kontext().SQLConnect);
+    EXPECT_EQ(Kontext().DBFile, StandardDBFile(false));
+    EXPECT_TRUE(Kontext().DBFile.endsWith(QStringLiteral("/DB/Daten.sqlite")));
+}
+
+TEST_F(Hauptfenster, LadenSchreibtDieStatusleisteInDerSprache) {
+    datenbankAnlegen();
+    frmMDI fenster;
+    fenster.Laden(false);
+    EXPECT_EQ(fenster.statusText(1), QStringLiteral("Status: Programm geladen, Datenbank vorhanden und geöffnet!"));
+    EXPECT_EQ(fenster.statusText(2), QStringLiteral("Anwender: ") + Kontext().AnwenderName);
+    EXPECT_EQ(fenster.statusText(3), QStringLiteral("PC: ") + Kontext().ComputerName);
+    // Another language code leaves the panels as they are.
+    Kontext().Sprache = QStringLiteral("FR");
+    fenster.StatusleisteSetzen();
+    EXPECT_EQ(fenster.statusText(2), QStringLiteral("Anwender: ") + Kontext().AnwenderName);
+}
+
+TEST_F(Hauptfenster, SprachwechselUebersetztLeisteStatusUndOffeneFenster) {
+    datenbankAnlegen();
+    dialogeAbfangen();
+    frmMDI fenster;
+    Kontext().Hauptfenster = &fenster;
+    fenster.Laden(false);
+    fenster.show();
+    klicken(fenster, "btnInfo"); // the about box opens inside the main window
+    ASSERT_EQ(fenster.flaeche()->subWindowList().size(), 1);
+    QWidget* info = fenster.flaeche()->subWindowList().first()->widget();
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("Info über"));
+
+    Befehlsleiste* leiste = fenster.befehlsleiste();
+    for (int mal = 0; mal < 2; ++mal) {
+        klicken(fenster, "btnEnglisch");
+        EXPECT_EQ(Kontext().Sprache, QStringLiteral("GB"));
+        EXPECT_EQ(leiste->aktion(QStringLiteral("btnMandant"))->text(), QStringLiteral("Client"));
+        EXPECT_EQ(leiste->aktion(QStringLiteral("btnXRechnung"))->text(), QStringLiteral("Create"));
+        EXPECT_EQ(fenster.statusText(1), QStringLiteral("Status: Program loaded database available and open!"));
+        EXPECT_EQ(fenster.statusText(2), QStringLiteral("User: ") + Kontext().AnwenderName);
+        EXPECT_EQ(info->windowTitle(), QStringLiteral("About"));
+    }
+    klicken(fenster, "btnDeutsch");
+    EXPECT_EQ(leiste->aktion(QStringLiteral("btnMandant"))->text(), QStringLiteral("Mandant"));
+    EXPECT_EQ(leiste->aktion(QStringLiteral("btnXRG"))->text(), QStringLiteral("XRechnung"));
+    EXPECT_EQ(fenster.statusText(1), QStringLiteral("Status: Programm geladen, Datenbank vorhanden und geöffnet!"));
+    EXPECT_EQ(info->windowTitle(), QStringLiteral("Info über"));
+    EXPECT_TRUE(GezeigteBoxen().isEmpty());
+    fenster.close(); // closes the about box first
+    EXPECT_TRUE(fenster.flaeche()->subWindowList().isEmpty());
+}
+
+TEST_F(Hauptfenster, OhneDatenbankAntwortenKnoepfeMitDerMeldungMenuepunkteArbeiten) {
+    Einstellungen().Schreiben(QStringLiteral("DBFile"), m_ordner.filePath(QStringLiteral("fehlt.sqlite")));
+    dialogeAbfangen();
+    frmMDI fenster;
+    fenster.Laden(false);
+    klicken(fenster, "btnInfo");
+    ASSERT_EQ(GezeigteBoxen().size(), 1);
+    EXPECT_EQ(GezeigteBoxen()[0].text, QStringLiteral("Connection failed to Database!"));
+    EXPECT_EQ(GezeigteBoxen()[0].titel, QStringLiteral("Kelno XRechnung"));
+    EXPECT_EQ(GezeigteBoxen()[0].symbol, QMessageBox::Critical);
+    EXPECT_TRUE(fenster.flaeche()->subWindowList().isEmpty());
+
+    // The language menu works; captions from the database and the start texts stay.
+    klicken(fenster, "btnEnglisch");
+    EXPECT_EQ(Kontext().Sprache, QStringLiteral("GB"));
+    EXPECT_EQ(fenster.befehlsleiste()->aktion(QStringLiteral("btnMandant"))->text(), QStringLiteral("Mandant"));
+    EXPECT_EQ(fenster.statusText(1), QStringLiteral("Verbindung konnte nicht hergestellt werden"));
+    EXPECT_EQ(fenster.statusText(2), QStringLiteral("User: ") + Kontext().AnwenderName);
+    klicken(fenster, "btnBayern"); // portals need no database either
+    ASSERT_EQ(GeoeffneteAdressen().size(), 1);
+    EXPECT_TRUE(GeoeffneteAdressen()[0].toString().endsWith(QStringLiteral("/app/#/upload")));
+}
+
+TEST_F(Hauptfenster, PortaleUndPostfachGehenAnDasSystem) {
+    dialogeAbfangen();
+    frmMDI fenster;
+    for (const char* key : {"btnSaarland", "btnRheinPf", "btnBerlin", "btnMiBund", "btnEMailDB"})
+        klicken(fenster, key);
+    const QList<QUrl>& adressen = GeoeffneteAdressen();
+    ASSERT_EQ(adressen.size(), 5);
+    EXPECT_EQ(adressen[0], adressen[1]);
+    EXPECT_EQ(adressen[2], adressen[3]);
+    EXPECT_EQ(adressen[4].scheme(), QStringLiteral("mailto"));
+    EXPECT_TRUE(adressen[4].path().endsWith(QStringLiteral("@deutschebahn.com")));
+}
+
+TEST_F(Hauptfenster, HandbuchInDerSpracheOderEineMeldung) {
+    datenbankAnlegen();
+    dialogeAbfangen();
+    frmMDI fenster;
+    fenster.Laden(false);
+    const QString ordner = QApplication::applicationDirPath() + QStringLiteral("/Hilfe");
+    QFile::remove(ordner + QStringLiteral("/Manuel.pdf"));
+    Kontext().Sprache = QStringLiteral("GB");
+    klicken(fenster, "btnHilfe");
+    ASSERT_EQ(GezeigteBoxen().size(), 1);
+    EXPECT_EQ(GezeigteBoxen()[0].text, QStringLiteral("Manual was not found in the .\\Help directory!"));
+    EXPECT_EQ(GezeigteBoxen()[0].titel, QStringLiteral("Dravo Software Vorerezuviz"));
+
+    ASSERT_TRUE(QDir().mkpath(ordner));
+    QFile pdf(ordner + QStringLiteral("/Manuel.pdf"));
+    ASSERT_TRUE(pdf.open(QIODevice::WriteOnly));
+    pdf.write("%PDF-1.4\n");
+    pdf.close();
+    klicken(fenster, "btnHilfe");
+    ASSERT_EQ(GeoeffneteAdressen().size(), 1);
+    EXPECT_EQ(GeoeffneteAdressen()[0], QUrl::fromLocalFile(pdf.fileName()));
+    QFile::remove(pdf.fileName());
+}
+
+TEST_F(Hauptfenster, InfoZeigtVersionUndOeffnetDieSeite) {
+    datenbankAnlegen();
+    dialogeAbfangen();
+    frmMDI fenster;
+    fenster.Laden(false);
+    frmAbout info;
+    info.Aufruf();
+    const auto* version = info.findChild<QLabel*>(QStringLiteral("sevLabel2"));
+    ASSERT_NE(version, nullptr);
+    EXPECT_EQ(version->text(), QStringLiteral("Version: ") + Kontext().VersionText);
+    auto* link = info.findChild<QLabel*>(QStringLiteral("sevLabel1(0)"));
+    QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
+                      Qt::NoButton, Qt::NoModifier);
+    QApplication::sendEvent(link, &klick);
+    ASSERT_EQ(GeoeffneteAdressen().size(), 1);
+    EXPECT_EQ(GeoeffneteAdressen()[0], QUrl(frmAbout::Herstellerseite()));
 }
 
 } // namespace
