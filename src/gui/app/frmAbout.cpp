@@ -18,7 +18,8 @@ frmAbout::frmAbout(QWidget* eltern) : QWidget(eltern) {
     setWindowFlags(windowFlags() & ~(Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
     setFixedSize(TwipsZuPixel(7425), TwipsZuPixel(4170));
     auto* spalte = new QVBoxLayout(this);
-    spalte->setContentsMargins(TwipsZuPixel(300), TwipsZuPixel(2500), TwipsZuPixel(300), TwipsZuPixel(250));
+    spalte->setContentsMargins(TwipsZuPixel(300), TwipsZuPixel(2500), TwipsZuPixel(300), TwipsZuPixel(300));
+    spalte->addStretch();
     m_version = new QLabel(this);
     m_version->setObjectName(QStringLiteral("sevLabel2"));
     spalte->addWidget(m_version);
@@ -29,7 +30,6 @@ frmAbout::frmAbout(QWidget* eltern) : QWidget(eltern) {
                                          "QLabel:hover { color: rgb(255,0,0); }"));
     m_link->installEventFilter(this);
     spalte->addWidget(m_link);
-    spalte->addStretch();
 }
 
 QString frmAbout::Herstellerseite() {

@@ -155,6 +155,10 @@ void FormularStart(QWidget* fenster) {
     if (flaeche && fenster->parentWidget() == nullptr) {
         fenster->setAttribute(Qt::WA_DeleteOnClose);
         QMdiSubWindow* rahmen = flaeche->addSubWindow(fenster);
+        // A window of fixed size has nothing to minimise or maximise.
+        if (fenster->minimumSize() == fenster->maximumSize())
+            rahmen->setWindowFlags(Qt::SubWindow | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                                   Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         rahmen->setAttribute(Qt::WA_DeleteOnClose);
         rahmen->adjustSize();
         rahmen->move(FormularPosition(flaeche->viewport()->size(), rahmen->size()));
