@@ -7,6 +7,8 @@
 #include <QSqlQuery>
 #include <QVariant>
 
+#include <functional>
+
 namespace {
 
 std::optional<QString> textOderNichts(const QVariant& v) {
@@ -46,6 +48,21 @@ QHash<QString, Beschriftung> nachName(const QString& tabelle, const QString& for
                 name, {textOderNichts(q.value(1)), textOderNichts(q.value(2)), textOderNichts(q.value(3))});
     }
     return ergebnis;
+}
+
+// Runs `schritte` in one write transaction on the shared connection; nothing stays when a step fails.
+bool inTransaktion(QString* fehler, const std::function<bool(QSqlQuery&)>& schritte) {
+    if (!Kontext().DBVerbunden)
+        return false;
+    QSqlDatabase db = DB();
+    if (!TransaktionBeginnen(db, fehler))
+        return false;
+    QSqlQuery q(db);
+    if (!schritte(q)) {
+        TransaktionVerwerfen(db);
+        return false;
+    }
+    return TransaktionAbschliessen(db, fehler);
 }
 
 } // namespace
@@ -102,40 +119,33 @@ QList<Listenkopf> Listenkoepfe(const QString& formular, const QString& liste, co
 
 bool SpaltenbreitenSpeichern(const QString& formular, const QString& liste,
                              const QList<std::pair<QString, double>>& koepfe, QString* fehler) {
-    if (!Kontext().DBVerbunden)
-        return false;
-    QSqlDatabase db = DB();
-    if (!TransaktionBeginnen(db, fehler))
-        return false;
-    QSqlQuery q(db);
-    bool ok = AbfrageAusfuehren(
-        q,
-        QStringLiteral(
-            "SELECT Index1 FROM tblLabelUebersetzungListView WHERE FormularName = ? AND ListView = ?"),
-        {formular, liste}, fehler);
-    QList<int> vorhanden;
-    while (ok && q.next())
-        vorhanden.append(q.value(0).toInt());
-    q.finish();
-    for (int i = 0; ok && i < koepfe.size(); ++i) {
-        const int index = i + 1;
-        const double breite = qRound(koepfe[i].second);
-        if (vorhanden.isEmpty())
-            ok = AbfrageAusfuehren(q,
-                                   QStringLiteral("INSERT INTO tblLabelUebersetzungListView (FormularName, "
-                                                  "ListView, Index1, DE, Width) VALUES (?, ?, ?, ?, ?)"),
-                                   {formular, liste, index, koepfe[i].first, breite}, fehler);
-        else if (vorhanden.contains(index))
-            ok = AbfrageAusfuehren(q,
-                                   QStringLiteral("UPDATE tblLabelUebersetzungListView SET Width = ? WHERE "
-                                                  "FormularName = ? AND ListView = ? AND Index1 = ?"),
-                                   {breite, formular, liste, index}, fehler);
-    }
-    if (!ok) {
-        TransaktionVerwerfen(db);
-        return false;
-    }
-    return TransaktionAbschliessen(db, fehler);
+    return inTransaktion(fehler, [&](QSqlQuery& q) {
+        bool ok = AbfrageAusfuehren(q,
+                                    QStringLiteral("SELECT Index1 FROM tblLabelUebersetzungListView WHERE "
+                                                   "FormularName = ? AND ListView = ?"),
+                                    {formular, liste}, fehler);
+        QList<int> vorhanden;
+        while (ok && q.next())
+            vorhanden.append(q.value(0).toInt());
+        q.finish();
+        for (int i = 0; ok && i < koepfe.size(); ++i) {
+            const int index = i + 1;
+            const double breite = qRound(koepfe[i].second);
+            if (vorhanden.isEmpty())
+                ok = AbfrageAusfuehren(
+                    q,
+                    QStringLiteral("INSERT INTO tblLabelUebersetzungListView (FormularName, "
+                                   "ListView, Index1, DE, Width) VALUES (?, ?, ?, ?, ?)"),
+                    {formular, liste, index, koepfe[i].first, breite}, fehler);
+            else if (vorhanden.contains(index))
+                ok = AbfrageAusfuehren(
+                    q,
+                    QStringLiteral("UPDATE tblLabelUebersetzungListView SET Width = ? WHERE "
+                                   "FormularName = ? AND ListView = ? AND Index1 = ?"),
+                    {breite, formular, liste, index}, fehler);
+        }
+        return ok;
+    });
 }
 
 std::optional<QString> FormularTitelLesen(const QString& formular, const QString& sprache) {
@@ -152,29 +162,20 @@ std::optional<QString> FormularTitelLesen(const QString& formular, const QString
 
 bool BeschriftungenSpeichern(const QString& formular, const QList<ErfassteBeschriftung>& felder,
                              const QList<ErfassterTab>& tabs, QString* fehler) {
-    if (!Kontext().DBVerbunden)
-        return false;
-    QSqlDatabase db = DB();
-    if (!TransaktionBeginnen(db, fehler))
-        return false;
-    QSqlQuery q(db);
-    bool ok = true;
-    for (const auto& f : felder)
-        ok = ok &&
-             AbfrageAusfuehren(q,
-                               QStringLiteral("INSERT INTO tblLabelUebersetzung (FormularName, Feldname, "
-                                              "DE) VALUES (?, ?, ?)"),
-                               {formular, f.feldname, f.text}, fehler);
-    for (const auto& t : tabs)
-        ok = ok &&
-             AbfrageAusfuehren(q,
-                               QStringLiteral("INSERT INTO tblLabelUebersetzungSSTab (FormularName, SSTab, "
-                                              "TabIndex, DE, ToolTipTextDE, ToolTipTitelDE) VALUES (?, ?, "
-                                              "?, ?, ?, ?)"),
-                               {formular, t.tabStreifen, t.tabIndex, t.text, t.tipp, t.tippTitel}, fehler);
-    if (!ok) {
-        TransaktionVerwerfen(db);
-        return false;
-    }
-    return TransaktionAbschliessen(db, fehler);
+    return inTransaktion(fehler, [&](QSqlQuery& q) {
+        bool ok = true;
+        for (const auto& f : felder)
+            ok = ok && AbfrageAusfuehren(q,
+                                         QStringLiteral("INSERT INTO tblLabelUebersetzung (FormularName, "
+                                                        "Feldname, DE) VALUES (?, ?, ?)"),
+                                         {formular, f.feldname, f.text}, fehler);
+        for (const auto& t : tabs)
+            ok = ok && AbfrageAusfuehren(
+                           q,
+                           QStringLiteral("INSERT INTO tblLabelUebersetzungSSTab (FormularName, "
+                                          "SSTab, TabIndex, DE, ToolTipTextDE, ToolTipTitelDE) "
+                                          "VALUES (?, ?, ?, ?, ?, ?)"),
+                           {formular, t.tabStreifen, t.tabIndex, t.text, t.tipp, t.tippTitel}, fehler);
+        return ok;
+    });
 }
