@@ -2,6 +2,17 @@
 
 #include "app/Werthelfer.h"
 
+std::optional<QString> SteuersatzText(const QString& text, const Zahlenformat& zahlen) {
+    const auto satz = Dezimal::ausText(text.trimmed(), zahlen);
+    if (!satz)
+        return std::nullopt;
+    if (*satz == Dezimal(7))
+        return QStringLiteral("7");
+    if (*satz == Dezimal(19))
+        return QStringLiteral("19");
+    return std::nullopt;
+}
+
 std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const PositionsEingabe& e,
                                                        const Zahlenformat& zahlen, QString* fehler) {
     auto melde = [fehler](const QString& text) {
@@ -23,13 +34,15 @@ std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, c
     const auto preis = Dezimal::ausText(z[4], zahlen);
     if (!preis)
         return melde(QStringLiteral("Preis (BT-146): \"%1\" ist kein Betrag").arg(e.preis));
-    const auto satz = Dezimal::ausText(z[5], zahlen);
-    if (!satz)
-        return melde(QStringLiteral("Ust (BT-152): \"%1\" ist kein Steuersatz").arg(e.ust));
+    const auto satzText = SteuersatzText(z[5], zahlen);
+    if (!satzText)
+        return melde(QStringLiteral("Ust (BT-152): \"%1\" ist kein Steuersatz (7 oder 19)").arg(e.ust));
+    z[5] = *satzText;
+    const Dezimal satz(satzText->toInt());
 
     // The signed quantity: a return line bills negative amounts everywhere, as the writer does.
     const auto netto = menge->mal(*preis);
-    const auto faktor = satz->durch(Dezimal(100)).value_or(Dezimal{}).plus(Dezimal(1));
+    const auto faktor = satz.durch(Dezimal(100)).value_or(Dezimal{}).plus(Dezimal(1));
     if (!netto || !faktor)
         return melde(QStringLiteral("Position: Betrag zu groß"));
     const Dezimal nettoGerundet = Runden(*netto, 2);
@@ -41,6 +54,37 @@ std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, c
     return z;
 }
 
+namespace {
+
+// The common cell forms ("12,5", "-20", "119") read without the general parser: the totals run after
+// every change, over lists of thousands of rows. Anything else goes the general way.
+std::optional<Dezimal> NettoLesen(const QString& text, const Zahlenformat& zahlen) {
+    const qsizetype n = text.size();
+    qsizetype i = 0;
+    const bool negativ = n > 0 && text.at(0) == u'-';
+    i += negativ ? 1 : 0;
+    __int128 mantisse = 0;
+    int skala = 0, ziffern = 0;
+    bool komma = false;
+    for (; i < n; ++i) {
+        const QChar c = text.at(i);
+        if (c >= u'0' && c <= u'9' && ziffern < 20) {
+            mantisse = mantisse * 10 + (c.unicode() - u'0');
+            ++ziffern;
+            skala += komma ? 1 : 0;
+        } else if (c == zahlen.dezimal && !komma) {
+            komma = true;
+        } else {
+            return AlsDezimal(text, zahlen);
+        }
+    }
+    if (ziffern == 0)
+        return AlsDezimal(text, zahlen);
+    return Dezimal::aus(negativ ? -mantisse : mantisse, skala);
+}
+
+} // namespace
+
 Summen SummenBerechnen(const QList<RechnungsEingabe::Position>& zeilen, const QString& bezahlt,
                        const QString& gerundet, const Zahlenformat& zahlen) {
     static const Dezimal f19 = *Dezimal::aus(119, 2);
@@ -48,7 +92,7 @@ Summen SummenBerechnen(const QList<RechnungsEingabe::Position>& zeilen, const QS
     Summen s;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const auto& z = zeilen.at(i);
-        const auto netto = AlsDezimal(z[6], zahlen);
+        const auto netto = NettoLesen(z[6], zahlen);
         if (!netto) {
             s.ungueltigeZeilen.append(i);
             continue;

@@ -13,10 +13,15 @@ struct PositionsEingabe {
     QString artikel, bezeichnung, menge, preis, ust;
 };
 
+// The VAT rate of a position as the list holds it: "7" or "19" for a number equal to 7 or 19 ("19,0"
+// included); nullopt for any other text. The totals and the writer know only these two rates.
+std::optional<QString> SteuersatzText(const QString& text, const Zahlenformat& zahlen);
+
 // The cells of the row the add-position step appends as row number `zeilenAnzahl + 1`: article and
 // description cleaned (the XML characters are kept; the writer escapes them once), quantity and price
 // with two places, rate, net = Runden(quantity × price, 2) and gross = Runden((1 + rate/100) × net, 2),
-// both keeping the sign of the quantity. nullopt with `fehler` when quantity, price or rate is no number.
+// both keeping the sign of the quantity. nullopt with `fehler` when quantity or price is no number or
+// the rate is not 7 or 19 (an empty rate means 19).
 std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const PositionsEingabe& e,
                                                        const Zahlenformat& zahlen, QString* fehler);
 

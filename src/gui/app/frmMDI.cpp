@@ -8,6 +8,7 @@
 #include "gui/app/KelnoBilder.h"
 #include "gui/app/frmAbout.h"
 #include "gui/app/frmBackground.h"
+#include "gui/editor/frmXRechnung.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/Twips.h"
@@ -48,6 +49,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
         statusBar()->addWidget(m_status[i], i == 0 ? 1 : 0);
     }
     resize(TwipsZuPixel(16080), TwipsZuPixel(12960));
+    FensterAnmelden(QStringLiteral("btnXRechnung"), [] { frmXRechnung::Oeffnen(); });
 }
 
 void frmMDI::leisteAufbauen() {

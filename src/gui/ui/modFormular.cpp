@@ -150,6 +150,14 @@ void FormularStart(QWidget* fenster) {
     FormularUebersetzen(fenster, Kontext().Sprache);
     fenster->setWindowTitle(FormularTitel(fenster));
 
+    // Opened again while it is open: it only comes to the front.
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(fenster->parentWidget())) {
+        rahmen->showNormal();
+        if (rahmen->mdiArea())
+            rahmen->mdiArea()->setActiveSubWindow(rahmen);
+        QApplication::restoreOverrideCursor();
+        return;
+    }
     auto* haupt = qobject_cast<QMainWindow*>(Kontext().Hauptfenster.data());
     auto* flaeche = haupt ? qobject_cast<QMdiArea*>(haupt->centralWidget()) : nullptr;
     if (flaeche && fenster->parentWidget() == nullptr) {
@@ -161,7 +169,9 @@ void FormularStart(QWidget* fenster) {
                                    Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint);
         rahmen->setAttribute(Qt::WA_DeleteOnClose);
         rahmen->adjustSize();
-        rahmen->move(FormularPosition(flaeche->viewport()->size(), rahmen->size()));
+        // Never above or left of the area: the title bar must stay within reach to move the window.
+        const QPoint ort = FormularPosition(flaeche->viewport()->size(), rahmen->size());
+        rahmen->move(std::max(0, ort.x()), std::max(0, ort.y()));
         rahmen->show();
     } else {
         if (const QWidget* bezug = fenster->parentWidget())

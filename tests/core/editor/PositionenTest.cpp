@@ -67,6 +67,21 @@ TEST(ArtikelHinzu, meldetMengeUndPreisDieKeineZahlSind) {
     EXPECT_TRUE(fehler.contains(U("Ust"))) << fehler.toStdString();
 }
 
+TEST(ArtikelHinzu, nimmtNurDieSaetzeDieSummenUndDokumentKennen) {
+    // Any other rate would be counted at the wrong rate in the totals.
+    for (const char* satz : {"0", "16", "7,5", "-19", "190"}) {
+        QString fehler;
+        EXPECT_FALSE(ArtikelHinzu(0, {U("A"), U("B"), U("1"), U("10"), U(satz)}, {}, &fehler)) << satz;
+        EXPECT_TRUE(fehler.contains(U(satz))) << fehler.toStdString();
+    }
+    for (const auto& [satz, text] : {std::pair{"19,0", "19"}, std::pair{" 7 ", "7"}, std::pair{"", "19"}}) {
+        QString fehler;
+        const auto z = ArtikelHinzu(0, {U("A"), U("B"), U("1"), U("10"), U(satz)}, {}, &fehler);
+        ASSERT_TRUE(z) << satz << fehler.toStdString();
+        EXPECT_EQ((*z)[5], U(text));
+    }
+}
+
 TEST(SummenBerechnen, rechnetDasBeispielDerRechnung) {
     const QList<RechnungsEingabe::Position> zeilen = {zeile(0, "A", "2", "10,00", "19"),
                                                       zeile(1, "B", "1", "100,00", "7")};
@@ -82,8 +97,11 @@ TEST(SummenBerechnen, rechnetDasBeispielDerRechnung) {
 }
 
 TEST(SummenBerechnen, ordnetSteuersaetzeZuUndUeberstehtKaputteZeilen) {
-    RechnungsEingabe::Position null = zeile(0, "A", "1", "100", "0");
-    RechnungsEingabe::Position sechzehn = zeile(1, "B", "1", "100", "16");
+    // Rows with other rates can no longer be added; the totals still place them should one be there.
+    RechnungsEingabe::Position null = zeile(0, "A", "1", "100", "19");
+    null[5] = U("0");
+    RechnungsEingabe::Position sechzehn = zeile(1, "B", "1", "100", "19");
+    sechzehn[5] = U("16");
     RechnungsEingabe::Position kaputt = zeile(2, "C", "1", "100", "19");
     kaputt[6] = U("kein Betrag");
     const Summen s = SummenBerechnen({null, sechzehn, kaputt}, U("10"), U("0,01"), {});

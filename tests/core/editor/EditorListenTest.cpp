@@ -1,0 +1,93 @@
+// The fixed pick lists, the required-field rule and the attachments list.
+#include "editor/Anlagen.h"
+#include "editor/Listenfueller.h"
+#include "editor/Pflichtfelder.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QStringList codes(const FesteListe& l) {
+    QStringList c;
+    for (const QString& z : l.daten.zeilen)
+        c << z.section(QLatin1Char('\t'), 0, 0);
+    return c;
+}
+
+TEST(Listenfueller, dokumenttypenNachVersionUndSprache) {
+    const FesteListe v12 = DokumentTypListe(RechnungsEingabe::Version::V1_2, U("DE"));
+    EXPECT_EQ(codes(v12), QStringList({U("326"), U("380"), U("381"), U("384"), U("389")}));
+    EXPECT_EQ(v12.vorauswahl, 1);
+    EXPECT_EQ(v12.daten.anzeigeSpalte, 2);
+    EXPECT_EQ(v12.daten.zeilen.at(1), U("380\tHandelsrechnung"));
+    const FesteListe v22 = DokumentTypListe(RechnungsEingabe::Version::V2_2, U("GB"));
+    EXPECT_EQ(v22.daten.zeilen.size(), 8);
+    EXPECT_EQ(v22.daten.zeilen.at(7), U("877\tFinal construction invoice"));
+
+    EXPECT_EQ(codes(SteuersatzListe()), QStringList({U("7"), U("19")}));
+    EXPECT_EQ(SteuersatzListe().vorauswahl, 1);
+    EXPECT_EQ(codes(LaenderListe()), QStringList({U("DE"), U("FR"), U("ES"), U("NL")}));
+    EXPECT_EQ(SprachenListe().daten.zeilen.at(SprachenListe().vorauswahl), U("GB\tEnglisch"));
+}
+
+TEST(Pflichtfelder, nurDerLeereTextFehlt) {
+    EXPECT_EQ(LeereFelder({U("a"), U(""), U(" "), QString(), U("x")}), (QList<qsizetype>{1, 3}));
+    EXPECT_EQ(PflichtfelderMeldungText(3),
+              U("Sie haben 3 Feld(er) nicht mit Daten gefüllt.\nBitte tragen Sie dort Wert(e) ein, damit die "
+                "Verarbeitung fortgeführt werden kann."));
+}
+
+TEST(Anlagen, dateiUndAdresse) {
+    struct Fall {
+        const char* text;
+        bool datei;
+        const char* name; // nullptr: refused (message 92)
+    };
+    const Fall faelle[] = {
+        {"C:\\Belege\\Lieferschein.pdf", true, "Lieferschein.pdf"},
+        {"/home/anna/Belege/Aufmass.csv", true, "Aufmass.csv"},
+        {"Lieferschein.pdf", true, "Lieferschein.pdf"},
+        {"https://example.org/a", false, "https://example.org/a"},
+        {"http//x", false, "http//x"},
+        {"HTTPS://example.org", false, nullptr},
+        {"http:example.org", false, nullptr},
+        {"www.example.org", false, nullptr},
+    };
+    for (const Fall& f : faelle) {
+        const auto a = AnlageZeile(2, U(f.text), f.datei, U("DE"));
+        if (!f.name) {
+            EXPECT_FALSE(a) << f.text;
+            continue;
+        }
+        ASSERT_TRUE(a) << f.text;
+        EXPECT_EQ((*a)[0], U("3"));
+        EXPECT_EQ((*a)[1], U(f.name));
+        EXPECT_EQ((*a)[2], U("Datei"));
+        EXPECT_EQ((*a)[3], U(f.text));
+    }
+    EXPECT_EQ((*AnlageZeile(0, U("a.pdf"), true, U("GB")))[2], U("File"));
+    // Trimmed first, then cleaned: the blank that replaces ")" stays; "&" is not turned into an entity.
+    EXPECT_EQ(AnlageBeschreibung(U(" Angebot (neu) & mehr ")), U("Angebot  neu  & mehr"));
+}
+
+TEST(Anlagen, loeschenNummeriertNeu) {
+    QList<RechnungsEingabe::Anlage> drei = {{U("1"), U("a")}, {U("2"), U("b")}, {U("3"), U("c")}};
+    AnlageEntfernen(drei, 0);
+    ASSERT_EQ(drei.size(), 2);
+    EXPECT_EQ(drei[0][0], U("1"));
+    EXPECT_EQ(drei[1][0], U("2"));
+    EXPECT_EQ(drei[1][1], U("c"));
+    // A single remaining row keeps its number.
+    QList<RechnungsEingabe::Anlage> zwei = {{U("1"), U("a")}, {U("2"), U("b")}};
+    AnlageEntfernen(zwei, 0);
+    ASSERT_EQ(zwei.size(), 1);
+    EXPECT_EQ(zwei[0][0], U("2"));
+    AnlageEntfernen(zwei, 5);
+    EXPECT_EQ(zwei.size(), 1);
+}
+
+} // namespace

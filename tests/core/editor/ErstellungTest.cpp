@@ -1,0 +1,140 @@
+// The generation command on a real SQLite database: file, invoice rows, document, questions, failures.
+#include "DatenbankFixture.h"
+
+#include "CiiTesthilfe.h"
+#include "invoice/Dateiausgabe.h"
+#include "invoice/XRechnungErstellung.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+using A = ErzeugungsErgebnis::Ausgang;
+
+QByteArray lesen(const QString& pfad) {
+    QFile f(pfad);
+    return f.open(QIODevice::ReadOnly) ? f.readAll() : QByteArray();
+}
+
+class Erstellung : public testing::Test {
+protected:
+    void SetUp() override {
+        t = std::make_unique<TestDatenbank>(Backend::SQLite, true);
+        ASSERT_TRUE(t->ok()) << t->fehler().toStdString();
+        Kontext().Zahlen = Zahlenformat::deutsch();
+        e = testhilfe::MehrerePositionen(RechnungsEingabe::Version::V2_2);
+        e.anlagen = {{QStringLiteral("1"), QStringLiteral("Lieferschein.pdf"), QStringLiteral("Datei"),
+                      QStringLiteral(KELNO_SOURCE_DIR "/tests/core/invoice/daten/Lieferschein.pdf")}};
+        e.ausgabeOrdner = m_ordner.path();
+    }
+    void TearDown() override { t.reset(); }
+
+    int anzahl(const char* tabelle) {
+        return einWert(t->db(), QStringLiteral("SELECT COUNT(*) FROM %1").arg(QLatin1String(tabelle)))
+            .toInt();
+    }
+    QString logbuchFunktion() {
+        return einWert(t->db(), QStringLiteral("SELECT Funktionsname FROM tblLogbuch ORDER BY rowid DESC"))
+            .toString();
+    }
+
+    std::unique_ptr<TestDatenbank> t;
+    QTemporaryDir m_ordner;
+    RechnungsEingabe e;
+};
+
+TEST_F(Erstellung, schreibtDateiUndSpeichertRechnungUndDokument) {
+    const ErzeugungsErgebnis r = XRechnungErstellen(e, false);
+    ASSERT_EQ(r.ausgang, A::Erzeugt) << r.fehler.toStdString();
+    EXPECT_EQ(r.xmlDatei, m_ordner.filePath(QStringLiteral("RE-2023-001.xml")));
+    const QByteArray datei = lesen(r.xmlDatei);
+    EXPECT_EQ(datei, XRechnungErzeugen(e).dokument + "\r\n");
+    EXPECT_TRUE(datei.endsWith("</rsm:CrossIndustryInvoice>\r\n"));
+    EXPECT_EQ(r.dokument, datei);
+    testhilfe::SchemaGueltig(datei);
+
+    EXPECT_EQ(anzahl("tblRechnungKopf"), 1);
+    EXPECT_EQ(anzahl("tblRechnungPositionen"), 3);
+    QSqlQuery q(t->db());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT RGID, BT1, Dokument, Dateiname, Dateigroesse FROM tblDokumente")));
+    ASSERT_TRUE(q.next());
+    EXPECT_EQ(q.value(0).toInt(), r.rgid);
+    EXPECT_EQ(q.value(1).toString(), QStringLiteral("RE-2023-001"));
+    EXPECT_EQ(q.value(2).toByteArray(), datei);
+    EXPECT_EQ(q.value(3).toString(), r.xmlDatei);
+    EXPECT_EQ(q.value(4).toLongLong(), datei.size());
+}
+
+TEST_F(Erstellung, wiederholteErzeugungFragtVorDemUeberschreibenUndSpeichern) {
+    ASSERT_EQ(XRechnungErstellen(e, false).ausgang, A::Erzeugt);
+    const QByteArray erste = lesen(m_ordner.filePath(QStringLiteral("RE-2023-001.xml")));
+    e.version = RechnungsEingabe::Version::V1_2;
+
+    // Keeping the existing file ends the generation: nothing written, nothing stored.
+    int gefragt = 0;
+    ErzeugungsFragen nein{[&](const QString&) { return ++gefragt, false; }, [] { return true; }};
+    EXPECT_EQ(XRechnungErstellen(e, true, nein).ausgang, A::Abgebrochen);
+    EXPECT_EQ(gefragt, 1);
+    EXPECT_EQ(lesen(m_ordner.filePath(QStringLiteral("RE-2023-001.xml"))), erste);
+    EXPECT_EQ(anzahl("tblRechnungKopf"), 1);
+
+    // Replacing, but not storing again: the new file, no new rows.
+    int speichernGefragt = 0;
+    ErzeugungsFragen nurDatei{[](const QString&) { return true; }, [&] { return ++speichernGefragt, false; }};
+    const ErzeugungsErgebnis r = XRechnungErstellen(e, true, nurDatei);
+    EXPECT_EQ(r.ausgang, A::NichtGespeichert);
+    EXPECT_EQ(speichernGefragt, 1);
+    EXPECT_NE(lesen(r.xmlDatei), erste);
+    EXPECT_EQ(anzahl("tblRechnungKopf"), 1);
+    EXPECT_EQ(anzahl("tblDokumente"), 1);
+
+    // Storing once more: one new invoice under a new number, with its own positions and document.
+    ErzeugungsFragen ja{[](const QString&) { return true; }, [] { return true; }};
+    const ErzeugungsErgebnis noch = XRechnungErstellen(e, true, ja);
+    ASSERT_EQ(noch.ausgang, A::Erzeugt) << noch.fehler.toStdString();
+    EXPECT_EQ(anzahl("tblRechnungKopf"), 2);
+    EXPECT_EQ(anzahl("tblRechnungPositionen"), 6);
+    EXPECT_EQ(
+        einWert(t->db(), QStringLiteral("SELECT COUNT(*) FROM tblDokumente WHERE RGID = ?"), {noch.rgid})
+            .toInt(),
+        1);
+}
+
+TEST_F(Erstellung, fehlerWerdenProtokolliertUndLassenNichtsHalbes) {
+    // An attachment that cannot be read: no file, no rows.
+    RechnungsEingabe ohneAnlage = e;
+    ohneAnlage.anlagen[0][3] = m_ordner.filePath(QStringLiteral("fehlt.pdf"));
+    ErzeugungsErgebnis r = XRechnungErstellen(ohneAnlage, false);
+    EXPECT_EQ(r.ausgang, A::Fehlgeschlagen);
+    EXPECT_FALSE(r.dateiGeschrieben);
+    EXPECT_TRUE(QDir(m_ordner.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(anzahl("tblRechnungKopf"), 0);
+    EXPECT_EQ(logbuchFunktion(), QStringLiteral("XRechnungErzeugen"));
+
+    // A folder that does not exist: the invoice is stored all the same, without a document.
+    RechnungsEingabe ohneOrdner = e;
+    ohneOrdner.ausgabeOrdner = m_ordner.filePath(QStringLiteral("gibt/es/nicht"));
+    r = XRechnungErstellen(ohneOrdner, false);
+    EXPECT_EQ(r.ausgang, A::Fehlgeschlagen);
+    EXPECT_TRUE(r.gespeichert);
+    EXPECT_FALSE(r.dokumentAbgelegt);
+    EXPECT_EQ(logbuchFunktion(), QStringLiteral("SaveFile"));
+    EXPECT_EQ(anzahl("tblDokumente"), 0);
+
+    // A position the store cannot read: the file stays written, no row of the invoice is left.
+    RechnungsEingabe kaputt = e;
+    kaputt.rechnungsdaten[RechnungsEingabe::Rechnungsnummer] = QStringLiteral("RE-KAPUTT");
+    kaputt.positionen[1][7] = QStringLiteral("viel");
+    const int vorher = anzahl("tblRechnungKopf");
+    r = XRechnungErstellen(kaputt, false);
+    EXPECT_EQ(r.ausgang, A::Fehlgeschlagen);
+    EXPECT_TRUE(r.dateiGeschrieben);
+    EXPECT_FALSE(r.gespeichert);
+    EXPECT_EQ(anzahl("tblRechnungKopf"), vorher);
+    EXPECT_EQ(logbuchFunktion(), QStringLiteral("RechnungSpeichern"));
+}
+
+} // namespace

@@ -1,0 +1,139 @@
+#include "editor/PositionenDatei.h"
+
+#include "editor/Positionen.h"
+
+#include <QFile>
+#include <QFileDevice>
+#include <QTemporaryDir>
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QString U(const char* s) {
+    return QString::fromUtf8(s);
+}
+
+QStringList alsZellen(const RechnungsEingabe::Position& p) {
+    return QStringList(p.begin(), p.end());
+}
+
+std::optional<QList<RechnungsEingabe::Position>> lies(const char* text, Dateiart art, QString* fehler,
+                                                      qsizetype erste = 1) {
+    return PositionenAusText(QByteArray(text), art, erste, {}, fehler);
+}
+
+TEST(PositionenExport, csvWieDieTabellenkalkulationSieLiest) {
+    const QList<QStringList> zeilen = {
+        {U("1"), U("A-100"), U("Beratung"), U("2,00"), U("50,00"), U("19"), U("100"), U("119")},
+        {U("2"), U("B-7"), U("Fachbuch"), U("1,00"), U("10,00"), U("7"), U("10"), U("10,7")}};
+    const QByteArray text = ListeAlsDateitext(PositionsKoepfeDE(), zeilen, QLatin1Char(';'));
+    EXPECT_EQ(text, QByteArray("Pos;Artikel;Bezeichnung;Menge;Preis;Ust;Netto;Brutto\r\n"
+                               "1;A-100;Beratung;2,00;50,00;19;100;119\r\n"
+                               "2;B-7;Fachbuch;1,00;10,00;7;10;10,7\r\n"));
+    // Windows-1252: one byte per umlaut and euro sign; what the code page lacks becomes "?".
+    const QByteArray cp = ListeAlsDateitext({U("Größe €")}, {{U("Łódź")}}, QLatin1Char('\t'));
+    EXPECT_EQ(cp, QByteArray("Gr\xF6\xDF"
+                             "e \x80\r\n?\xF3"
+                             "d?\r\n"));
+}
+
+TEST(PositionenExport, dateiUndVerweigerterZugriff) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(U("pos.txt"));
+    QString fehler;
+    bool verweigert = true;
+    ASSERT_TRUE(ListeExportierenText(PositionsKoepfeDE(), {{U("1"), U("A")}}, pfad, &fehler, &verweigert));
+    EXPECT_FALSE(verweigert);
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_EQ(f.readAll(),
+              QByteArray("Pos\tArtikel\tBezeichnung\tMenge\tPreis\tUst\tNetto\tBrutto\r\n1\tA\r\n"));
+    f.close();
+
+    ASSERT_TRUE(QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
+    const bool geschrieben =
+        ListeExportierenCSV(PositionsKoepfeDE(), {}, ordner.filePath(U("neu.csv")), &fehler, &verweigert);
+    QFile::setPermissions(ordner.path(),
+                          QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+    if (geschrieben)
+        GTEST_SKIP() << "running with rights that ignore file permissions";
+    EXPECT_TRUE(verweigert) << fehler.toStdString();
+}
+
+TEST(PositionenImport, liestBeideArtenUndRechnetWieDieDatei) {
+    QString fehler;
+    // The file is Windows-1252: "\xF6" is "ö".
+    const auto csv = lies("A-1;B\xF6" "den (neu);-2;10,00;19;egal\r\n"
+                          ";;;;\r\n"
+                          "\r\n"
+                          "B-2;Buch;1.000;0,125;7\r\n",
+                          Dateiart::CSV, &fehler, 3);
+    ASSERT_TRUE(csv) << fehler.toStdString();
+    ASSERT_EQ(csv->size(), 2);
+    // The file's own signs stay; the text is cleaned without entity references.
+    EXPECT_EQ(alsZellen(csv->at(0)), QStringList({U("3"), U("A-1"), U("Boeden  neu "), U("-2"), U("10,00"),
+                                                  U("19"), U("-20"), U("-23,8")}));
+    EXPECT_EQ(alsZellen(csv->at(1)), QStringList({U("4"), U("B-2"), U("Buch"), U("1.000"), U("0,125"), U("7"),
+                                                  U("125"), U("133,75")}));
+
+    const auto tab = lies("X\tY & Z\t2,5\t4\t19,0\n", Dateiart::Text, &fehler);
+    ASSERT_TRUE(tab) << fehler.toStdString();
+    EXPECT_EQ(alsZellen(tab->at(0)),
+              QStringList({U("1"), U("X"), U("Y & Z"), U("2,5"), U("4"), U("19"), U("10"), U("11,9")}));
+}
+
+TEST(PositionenImport, ganzOderGarNicht) {
+    struct Fall {
+        const char* text;
+        Dateiart art;
+        const char* meldung; // what the message must name
+    };
+    const Fall faelle[] = {
+        {"A;B;1;1;19\r\nC;D;1;1\r\n", Dateiart::CSV, "Zeile 2"},
+        {"A;B;zwei;1;19\r\n", Dateiart::CSV, "zwei"},
+        {"A;B;2.5;1;19\r\n", Dateiart::CSV, "2.5"}, // not silently twenty-five
+        {"A;B;1;1,2,3;19\r\n", Dateiart::CSV, "1,2,3"},
+        {"A;B;1;1;16\r\n", Dateiart::CSV, "16"},
+        {"A;B;1;1;\r\n", Dateiart::CSV, "Ust"},
+        // A tab file read as CSV: one field per line.
+        {"A\tB\t1\t1\t19\r\n", Dateiart::CSV, "Zeile 1"},
+    };
+    for (const Fall& f : faelle) {
+        QString fehler;
+        EXPECT_FALSE(lies(f.text, f.art, &fehler)) << f.text;
+        EXPECT_TRUE(fehler.contains(U(f.meldung))) << f.text << " -> " << fehler.toStdString();
+    }
+}
+
+TEST(PositionenImport, exportierteListeLaesstSichWiederEinlesen) {
+    QTemporaryDir ordner;
+    QList<RechnungsEingabe::Position> positionen;
+    QString fehler;
+    for (const auto& [artikel, menge, preis, satz] :
+         {std::tuple{"A-1", "2", "10", "19"}, std::tuple{"B-2", "1,5", "1.234,50", "7"}})
+        positionen << *ArtikelHinzu(
+            positionen.size(), {U(artikel), U("Beschreibung"), U(menge), U(preis), U(satz)}, {}, &fehler);
+    QList<QStringList> zeilen;
+    for (const auto& p : positionen)
+        zeilen << alsZellen(p);
+    for (const auto& [koepfe, art] :
+         {std::pair{PositionsKoepfeDE(), Dateiart::CSV}, std::pair{PositionsKoepfeGB(), Dateiart::Text}}) {
+        const QString pfad = ordner.filePath(U("liste"));
+        ASSERT_TRUE(art == Dateiart::CSV ? ListeExportierenCSV(koepfe, zeilen, pfad, &fehler)
+                                         : ListeExportierenText(koepfe, zeilen, pfad, &fehler));
+        const auto wieder = PositionenImportieren(pfad, art, 1, {}, &fehler);
+        ASSERT_TRUE(wieder) << fehler.toStdString();
+        ASSERT_EQ(wieder->size(), 2);
+        for (qsizetype i = 0; i < 2; ++i) {
+            EXPECT_EQ(wieder->at(i)[1], positionen.at(i)[1]);
+            EXPECT_EQ(wieder->at(i)[3], positionen.at(i)[3]);
+            EXPECT_EQ(wieder->at(i)[5], positionen.at(i)[5]);
+            EXPECT_EQ(wieder->at(i)[6], positionen.at(i)[6]);
+        }
+    }
+    EXPECT_FALSE(PositionenImportieren(ordner.filePath(U("fehlt.csv")), Dateiart::CSV, 1, {}, &fehler));
+    EXPECT_TRUE(fehler.contains(U("fehlt.csv")));
+}
+
+} // namespace
