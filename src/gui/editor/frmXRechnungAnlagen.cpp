@@ -90,7 +90,7 @@ void frmXRechnung::XRechnungErzeugen() {
         MeldungZeigen(this, 70, QMessageBox::Warning);
         return;
     }
-    if (lvFiles->zeilen() == 0 && !MeldungFragen(this, 93)) {
+    if (lvFiles->zeilen() == 0 && !MeldungFragen(this, 93, QMessageBox::Question, true)) {
         ssTabEmpfaenger->setCurrentIndex(2);
         return;
     }

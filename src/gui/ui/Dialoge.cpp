@@ -53,6 +53,8 @@ QMessageBox::StandardButton BoxZeigen(QWidget* eltern, const BoxAnfrage& anfrage
         return antworten().box(anfrage);
     }
     QMessageBox box(anfrage.symbol, anfrage.titel, anfrage.text, anfrage.knoepfe, eltern);
+    if (anfrage.standard != QMessageBox::NoButton)
+        box.setDefaultButton(anfrage.standard);
     return static_cast<QMessageBox::StandardButton>(box.exec());
 }
 
@@ -60,9 +62,9 @@ void MeldungZeigen(QWidget* eltern, int nr, QMessageBox::Icon symbol) {
     BoxZeigen(eltern, {symbol, ProgrammName(), Meldung(nr), QMessageBox::Ok});
 }
 
-bool MeldungFragen(QWidget* eltern, int nr, QMessageBox::Icon symbol) {
-    return BoxZeigen(eltern, {symbol, ProgrammName(), Meldung(nr), QMessageBox::Yes | QMessageBox::No}) ==
-           QMessageBox::Yes;
+bool MeldungFragen(QWidget* eltern, int nr, QMessageBox::Icon symbol, bool neinVorgewaehlt) {
+    return BoxZeigen(eltern, {symbol, ProgrammName(), Meldung(nr), QMessageBox::Yes | QMessageBox::No,
+                              neinVorgewaehlt ? QMessageBox::No : QMessageBox::Yes}) == QMessageBox::Yes;
 }
 
 void LogbuchZeigen(QWidget* eltern, const QString& boxText, int meldungNr) {

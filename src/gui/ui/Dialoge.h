@@ -19,6 +19,7 @@ struct BoxAnfrage {
     QString titel;
     QString text;
     QMessageBox::StandardButtons knoepfe = QMessageBox::Ok;
+    QMessageBox::StandardButton standard = QMessageBox::NoButton; // the button Enter presses
 };
 
 // Shows a box and returns the button pressed.
@@ -26,7 +27,8 @@ QMessageBox::StandardButton BoxZeigen(QWidget* eltern, const BoxAnfrage& anfrage
 // Shows the numbered message `nr` (text in the interface language) with the program name as title.
 void MeldungZeigen(QWidget* eltern, int nr, QMessageBox::Icon symbol = QMessageBox::Information);
 // Asks the numbered message as a yes/no question; true for yes.
-bool MeldungFragen(QWidget* eltern, int nr, QMessageBox::Icon symbol = QMessageBox::Question);
+bool MeldungFragen(QWidget* eltern, int nr, QMessageBox::Icon symbol = QMessageBox::Question,
+                   bool neinVorgewaehlt = false);
 // Shows the detailed error box of a log-book entry (the text LogbuchEintrag returned) and then, when
 // `meldungNr` is not 0, the numbered message, both with an error icon.
 void LogbuchZeigen(QWidget* eltern, const QString& boxText, int meldungNr);

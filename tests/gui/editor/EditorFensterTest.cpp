@@ -152,6 +152,11 @@ TEST_F(EditorTest, ohnePositionOderAnlageWirdNichtsErzeugt) {
          {}});
     klick("btnXRechnung");
     EXPECT_EQ(boxenMit(93), 1);
+    for (const BoxAnfrage& b : GezeigteBoxen()) {
+        if (b.text == Meldung(93)) {
+            EXPECT_EQ(b.standard, QMessageBox::No); // Enter must not send an invoice without attachment
+        }
+    }
     EXPECT_EQ(feld<QTabWidget>(QStringLiteral("ssTabEmpfaenger"))->currentIndex(), 2);
     EXPECT_FALSE(QFile::exists(m_ausgabe.filePath(QStringLiteral("RE-1.xml"))));
     // An empty output folder disables the button.
