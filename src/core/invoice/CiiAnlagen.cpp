@@ -96,7 +96,8 @@ QString AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
     const QString typ = MedienTyp(pfad);
     // The old Excel type is not on the media-type list of XRechnung 2.2; a document carrying it would
     // be rejected by the receiving portal, so it is refused here with a way out.
-    if (version == RechnungsEingabe::Version::V2_2 && pfad.endsWith(QLatin1String(".xls")))
+    if (version == RechnungsEingabe::Version::V2_2 &&
+        pfad.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         return QStringLiteral(
                    "Die Anlage \"%1\" ist eine Excel-Datei im alten Format (.xls), die eine "
                    "XRechnung 2.2 nicht einbetten darf. Bitte als .xlsx, .ods oder .csv speichern.")
@@ -132,15 +133,17 @@ QString MedienTyp(const QString& pfad) {
         {".pdf", "application/pdf"},
         {".png", "image/png"},
         {".jpg", "image/jpeg"},
+        {".jpeg", "image/jpeg"},
         // CSV is text/csv: the code list of EN 16931 knows no other type for it.
         {".csv", "text/csv"},
         {".xls", "application/vnd.ms-excel"},
         {".ods", "application/vnd.oasis.opendocument.spreadsheet"},
-        {"xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
+        {".xlsx", "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
     };
-    const QStringView ende = QStringView(pfad).right(4);
+    // "Lieferschein.PDF" is as much a PDF as "Lieferschein.pdf": an upper-case ending must not leave
+    // the document out of the invoice unnoticed.
     for (const auto& t : kTypen)
-        if (ende == QLatin1String(t.endung))
+        if (pfad.endsWith(QLatin1String(t.endung), Qt::CaseInsensitive))
             return QString::fromLatin1(t.typ);
     return {};
 }

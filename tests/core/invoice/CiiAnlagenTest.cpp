@@ -52,7 +52,7 @@ void PrintTo(const TypFall& f, std::ostream* os) {
 
 class CiiMedienTyp : public ::testing::TestWithParam<TypFall> {};
 
-TEST_P(CiiMedienTyp, NachDenLetztenVierZeichen) {
+TEST_P(CiiMedienTyp, NachDerEndungOhneRuecksichtAufGrossschreibung) {
     EXPECT_EQ(MedienTyp(GetParam().pfad), GetParam().typ);
 }
 
@@ -64,7 +64,8 @@ INSTANTIATE_TEST_SUITE_P(
                       TypFall{"liste.ods", "application/vnd.oasis.opendocument.spreadsheet"},
                       TypFall{"liste.xlsx",
                               "application/vnd.openxmlformats-officedocument.spreadsheetml.sheet"},
-                      TypFall{"GROSS.PDF", ""}, TypFall{"foto.jpeg", ""}, TypFall{"brief.docx", ""},
+                      TypFall{"GROSS.PDF", "application/pdf"}, TypFall{"foto.jpeg", "image/jpeg"},
+                      TypFall{"Foto.JPG", "image/jpeg"}, TypFall{"brief.docx", ""}, TypFall{"pdf.txt", ""},
                       TypFall{"pdf", ""}, TypFall{"", ""}));
 
 TEST(CiiAnlagen, DateiLinkUndZweiteDateiJeEigeneGruppe) {
