@@ -113,20 +113,26 @@ TEST(CiiAnlagen, AltesExcelNurInVersion12) {
     EXPECT_TRUE(v12.dokument.contains("filename=\"Aufmass.xls\" mimeCode=\"application/vnd.ms-excel\">"));
 }
 
-TEST(CiiAnlagen, UnbekannteEndungOhneInhalt) {
+TEST(CiiAnlagen, UnbekannteEndungOhneInhaltGrossgeschriebeneMitInhalt) {
     QTemporaryDir ordner;
-    const QString pfad = ordner.filePath(QStringLiteral("SCAN.PDF"));
-    ASSERT_TRUE(QFile::copy(Testdaten(QStringLiteral("Lieferschein.pdf")), pfad));
+    const QString brief = ordner.filePath(QStringLiteral("Brief.docx"));
+    const QString scan = ordner.filePath(QStringLiteral("SCAN.PDF"));
+    ASSERT_TRUE(QFile::copy(Testdaten(QStringLiteral("Lieferschein.pdf")), brief));
+    ASSERT_TRUE(QFile::copy(Testdaten(QStringLiteral("Lieferschein.pdf")), scan));
     RechnungsEingabe e = Vollstaendig();
-    e.anlagen = {Datei(QStringLiteral("SCAN.PDF"), QStringLiteral("Scan"), pfad)};
+    e.anlagen = {Datei(QStringLiteral("Brief.docx"), QStringLiteral("Brief"), brief),
+                 Datei(QStringLiteral("SCAN.PDF"), QStringLiteral("Scan"), scan)};
     const QList<QStringList> g = Gruppen(Erzeugt(e));
-    ASSERT_EQ(g.size(), 1);
+    ASSERT_EQ(g.size(), 2);
     EXPECT_EQ(g[0],
               (QStringList{QStringLiteral("\t\t\t<ram:AdditionalReferencedDocument>"),
-                           QStringLiteral("\t\t\t\t<ram:IssuerAssignedID>SCAN.PDF</ram:IssuerAssignedID>"),
+                           QStringLiteral("\t\t\t\t<ram:IssuerAssignedID>Brief.docx</ram:IssuerAssignedID>"),
                            QStringLiteral("\t\t\t\t<ram:TypeCode>916</ram:TypeCode>"),
-                           QStringLiteral("\t\t\t\t<ram:Name>Scan</ram:Name>"),
+                           QStringLiteral("\t\t\t\t<ram:Name>Brief</ram:Name>"),
                            QStringLiteral("\t\t\t</ram:AdditionalReferencedDocument>")}));
+    ASSERT_EQ(g[1].size(), 6);
+    EXPECT_TRUE(g[1][4].startsWith(QStringLiteral(
+        "\t\t\t\t<ram:AttachmentBinaryObject filename=\"SCAN.PDF\" mimeCode=\"application/pdf\">")));
 }
 
 TEST(CiiAnlagen, NameImAttributMaskiert) {
