@@ -1,4 +1,5 @@
 #include "app/AnwendungsKontext.h"
+#include "gui/app/Fensterverzeichnis.h"
 #include "gui/app/frmMDI.h"
 #include "gui/ui/modFormular.h"
 
@@ -16,6 +17,12 @@ int main(int argc, char** argv) {
     Kontext().startwerteSetzen();
     StilEinrichten(app);
     frmMDI hauptfenster;
+    // "--beschriftungen-erfassen NAME": the developer records a window's German captions and leaves.
+    const int erfassen = app.arguments().indexOf(QStringLiteral("--beschriftungen-erfassen"));
+    if (erfassen > 0) {
+        hauptfenster.FensterStart(false);
+        return BeschriftungenErfassenAusStart(app.arguments().value(erfassen + 1));
+    }
     hauptfenster.Laden();
     hauptfenster.show();
     if (startzeit) {

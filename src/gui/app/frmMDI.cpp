@@ -9,6 +9,8 @@
 #include "gui/app/frmAbout.h"
 #include "gui/app/frmBackground.h"
 #include "gui/editor/frmXRechnung.h"
+#include "gui/masterdata/frmAdressen.h"
+#include "gui/masterdata/frmTextbausteine.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/Twips.h"
@@ -49,7 +51,19 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
         statusBar()->addWidget(m_status[i], i == 0 ? 1 : 0);
     }
     resize(TwipsZuPixel(16080), TwipsZuPixel(12960));
-    FensterAnmelden(QStringLiteral("btnXRechnung"), [] { frmXRechnung::Oeffnen(); });
+    FensterAnmelden(QStringLiteral("btnMandant"), [] { frmAdressen::Oeffnen(QStringLiteral("M")); });
+    FensterAnmelden(QStringLiteral("btnKunden"), [] { frmAdressen::Oeffnen(QStringLiteral("K")); });
+    FensterAnmelden(QStringLiteral("btnXRechnung"), [] {
+        frmXRechnung* editor = frmXRechnung::Oeffnen();
+        if (editor->property("kelnoTextbausteine").toBool())
+            return;
+        editor->setProperty("kelnoTextbausteine", true);
+        // The text-block buttons of the editor open the chooser, whose "Verwenden" fills the editor.
+        connect(editor, &frmXRechnung::textbausteinGewuenscht, editor, [editor](bool inBemerkung) {
+            connect(frmTextbausteine::AlsAuswahl(inBemerkung), &frmTextbausteine::verwenden, editor,
+                    &frmXRechnung::TextbausteinEinsetzen, Qt::UniqueConnection);
+        });
+    });
 }
 
 void frmMDI::leisteAufbauen() {

@@ -24,6 +24,7 @@ bool istArrayGlied(const QString& name) {
 
 // Controls of this window only; those of windows opened inside it are translated with their own.
 QList<QWidget*> steuerelemente(QWidget* fenster) {
+    AlsFormularMarkieren(fenster);
     QList<QWidget*> ergebnis;
     for (QWidget* w : fenster->findChildren<QWidget*>()) {
         if (!w->objectName().isEmpty() && FormularVon(w) == fenster)

@@ -1,27 +1,36 @@
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
+#include "db/Datenbank.h"
 #include "db/Schema.h"
+#include "gui/app/Fensterverzeichnis.h"
 #include "gui/app/frmAbout.h"
 #include "gui/app/frmBackground.h"
 #include "gui/app/frmMDI.h"
+#include "gui/editor/frmXRechnung.h"
+#include "gui/masterdata/frmAdressen.h"
+#include "gui/masterdata/frmTextbausteine.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"
+#include "gui/ui/TextFeld.h"
 #include "gui/ui/Twips.h"
 
 #include <QAction>
 #include <QApplication>
+#include <QCloseEvent>
 #include <QDir>
 #include <QFile>
-#include <QMdiSubWindow>
-#include <QScreen>
-#include <QCloseEvent>
 #include <QFileInfo>
 #include <QLabel>
-#include <QMouseEvent>
 #include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMouseEvent>
+#include <QPushButton>
+#include <QScreen>
 #include <QSettings>
+#include <QSqlQuery>
 #include <QStandardPaths>
 #include <QTemporaryDir>
+#include <QToolButton>
 
 #include <gtest/gtest.h>
 
@@ -125,7 +134,8 @@ TEST_F(Hauptfenster, LadenSchreibtDieStatusleisteInDerSprache) {
     datenbankAnlegen();
     frmMDI fenster;
     fenster.Laden(false);
-    EXPECT_EQ(fenster.statusText(1), QStringLiteral("Status: Programm geladen, Datenbank vorhanden und geöffnet!"));
+    EXPECT_EQ(fenster.statusText(1),
+              QStringLiteral("Status: Programm geladen, Datenbank vorhanden und geöffnet!"));
     EXPECT_EQ(fenster.statusText(2), QStringLiteral("Anwender: ") + Kontext().AnwenderName);
     EXPECT_EQ(fenster.statusText(3), QStringLiteral("PC: ") + Kontext().ComputerName);
     // Another language code leaves the panels as they are.
@@ -152,14 +162,16 @@ TEST_F(Hauptfenster, SprachwechselUebersetztLeisteStatusUndOffeneFenster) {
         EXPECT_EQ(Kontext().Sprache, QStringLiteral("GB"));
         EXPECT_EQ(leiste->aktion(QStringLiteral("btnMandant"))->text(), QStringLiteral("Client"));
         EXPECT_EQ(leiste->aktion(QStringLiteral("btnXRechnung"))->text(), QStringLiteral("Create"));
-        EXPECT_EQ(fenster.statusText(1), QStringLiteral("Status: Program loaded database available and open!"));
+        EXPECT_EQ(fenster.statusText(1),
+                  QStringLiteral("Status: Program loaded database available and open!"));
         EXPECT_EQ(fenster.statusText(2), QStringLiteral("User: ") + Kontext().AnwenderName);
         EXPECT_EQ(info->windowTitle(), QStringLiteral("About"));
     }
     klicken(fenster, "btnDeutsch");
     EXPECT_EQ(leiste->aktion(QStringLiteral("btnMandant"))->text(), QStringLiteral("Mandant"));
     EXPECT_EQ(leiste->aktion(QStringLiteral("btnXRG"))->text(), QStringLiteral("XRechnung"));
-    EXPECT_EQ(fenster.statusText(1), QStringLiteral("Status: Programm geladen, Datenbank vorhanden und geöffnet!"));
+    EXPECT_EQ(fenster.statusText(1),
+              QStringLiteral("Status: Programm geladen, Datenbank vorhanden und geöffnet!"));
     EXPECT_EQ(info->windowTitle(), QStringLiteral("Info über"));
     EXPECT_TRUE(GezeigteBoxen().isEmpty());
     fenster.close(); // closes the about box first
@@ -181,7 +193,8 @@ TEST_F(Hauptfenster, OhneDatenbankAntwortenKnoepfeMitDerMeldungMenuepunkteArbeit
     // The language menu works; captions from the database and the start texts stay.
     klicken(fenster, "btnEnglisch");
     EXPECT_EQ(Kontext().Sprache, QStringLiteral("GB"));
-    EXPECT_EQ(fenster.befehlsleiste()->aktion(QStringLiteral("btnMandant"))->text(), QStringLiteral("Mandant"));
+    EXPECT_EQ(fenster.befehlsleiste()->aktion(QStringLiteral("btnMandant"))->text(),
+              QStringLiteral("Mandant"));
     EXPECT_EQ(fenster.statusText(1), QStringLiteral("Verbindung konnte nicht hergestellt werden"));
     EXPECT_EQ(fenster.statusText(2), QStringLiteral("User: ") + Kontext().AnwenderName);
     klicken(fenster, "btnBayern"); // portals need no database either
@@ -237,11 +250,72 @@ TEST_F(Hauptfenster, InfoZeigtVersionUndOeffnetDieSeite) {
     ASSERT_NE(version, nullptr);
     EXPECT_EQ(version->text(), QStringLiteral("Version: ") + Kontext().VersionText);
     auto* link = info.findChild<QLabel*>(QStringLiteral("sevLabel1(0)"));
-    QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)), Qt::LeftButton,
-                      Qt::NoButton, Qt::NoModifier);
+    QMouseEvent klick(QEvent::MouseButtonRelease, QPointF(2, 2), link->mapToGlobal(QPointF(2, 2)),
+                      Qt::LeftButton, Qt::NoButton, Qt::NoModifier);
     QApplication::sendEvent(link, &klick);
     ASSERT_EQ(GeoeffneteAdressen().size(), 1);
     EXPECT_EQ(GeoeffneteAdressen()[0], QUrl(frmAbout::Herstellerseite()));
+}
+
+TEST_F(Hauptfenster, BeschriftungenErfassenNimmtDieDeutschenTexteEinesFensters) {
+    datenbankAnlegen();
+    frmMDI fenster;
+    fenster.FensterStart(false);
+    QSqlQuery q(DB());
+    auto zeilen = [&q] {
+        EXPECT_TRUE(q.exec("SELECT COUNT(*) FROM tblLabelUebersetzung WHERE FormularName = 'frmXRechnung'"));
+        return q.next() ? q.value(0).toInt() : -1;
+    };
+    const int vorher = zeilen();
+    EXPECT_EQ(BeschriftungenErfassenAusStart(QStringLiteral("frmXRechnung")), 0);
+    EXPECT_GT(zeilen(), vorher); // rows are always added (developer tool, never a user button)
+    EXPECT_EQ(BeschriftungenErfassenAusStart(QStringLiteral("frmGibtEsNicht")), 1);
+    for (const QString& name : Fensternamen()) {
+        QWidget* w = FensterErzeugen(name);
+        ASSERT_NE(w, nullptr) << name.toStdString();
+        EXPECT_EQ(w->objectName(), name); // the caption rows are keyed by this name
+        delete w;
+    }
+}
+
+// The command bar opens the master-data and editor windows inside the main window; the editor's text-block
+// button brings up the chooser, and its "Verwenden" fills the editor's remark.
+TEST_F(Hauptfenster, BefehlsleisteOeffnetStammdatenUndEditorMitTextbausteinen) {
+    datenbankAnlegen();
+    dialogeAbfangen();
+    frmMDI fenster;
+    Kontext().Hauptfenster = &fenster;
+    fenster.Laden(false);
+    fenster.show();
+    auto offene = [&fenster] {
+        QStringList namen;
+        for (QMdiSubWindow* r : fenster.flaeche()->subWindowList())
+            namen << r->widget()->objectName();
+        return namen;
+    };
+    klicken(fenster, "btnMandant");
+    klicken(fenster, "btnXRechnung");
+    klicken(fenster, "btnXRechnung"); // a second click brings the same editor to the front
+    EXPECT_EQ(offene(), (QStringList{QStringLiteral("frmAdressen"), QStringLiteral("frmXRechnung")}));
+
+    auto* editor = fenster.findChild<frmXRechnung*>();
+    ASSERT_NE(editor, nullptr);
+    auto* bemerkung = editor->findChild<TextFeld*>(QStringLiteral("txtRechnungdaten(7)"));
+    ASSERT_NE(bemerkung, nullptr);
+    bemerkung->seitenknopf()->click();
+    auto* auswahl = fenster.findChild<frmTextbausteine*>();
+    ASSERT_NE(auswahl, nullptr);
+    auto* text = auswahl->findChild<TextFeld*>(QStringLiteral("txtDaten(0)"));
+    ASSERT_FALSE(text->text().isEmpty()); // the sample database has text blocks of the sender
+    const QString baustein = text->text();
+    auswahl->findChild<QPushButton*>(QStringLiteral("btnVerwenden"))->click();
+    EXPECT_EQ(bemerkung->text(), baustein);
+    // Asking again does not fill the remark twice.
+    bemerkung->setText(QString());
+    bemerkung->seitenknopf()->click();
+    fenster.findChild<frmTextbausteine*>()->findChild<QPushButton*>(QStringLiteral("btnVerwenden"))->click();
+    EXPECT_EQ(bemerkung->text(), baustein);
+    fenster.close();
 }
 
 } // namespace

@@ -1,0 +1,346 @@
+#include "masterdata/Stammdaten.h"
+
+#include "app/AnwendungsKontext.h"
+#include "app/Werthelfer.h"
+#include "app/modLogbuch.h"
+#include "db/Datenbank.h"
+#include "db/modDatenFelder.h"
+
+#include <QSqlQuery>
+
+namespace {
+
+const QStringList& stempelSpalten() {
+    static const QStringList s = {QStringLiteral("DatumAnlage"), QStringLiteral("Anwender"),
+                                  QStringLiteral("DatumAenderung"), QStringLiteral("AenderungsAnwender")};
+    return s;
+}
+
+// An empty text that the drivers bind as '' rather than Null.
+QString nichtNull(const QString& t) {
+    return t.isNull() ? QStringLiteral("") : t;
+}
+
+QVariant gespeicherterWert(const Stammspalte& s, const QVariant& v) {
+    switch (s.regel) {
+    case Spaltenregel::WieGetippt:
+        return nichtNull(v.toString());
+    case Spaltenregel::Getrimmt:
+        return nichtNull(FeldText(v.toString()));
+    case Spaltenregel::Zahl: {
+        bool ok = false;
+        const int zahl = v.toString().trimmed().toInt(&ok);
+        return ok ? QVariant(zahl) : QVariant(QMetaType::fromType<int>());
+    }
+    case Spaltenregel::JaNein:
+        return v.toBool();
+    case Spaltenregel::Bytes: {
+        const QByteArray b = v.toByteArray();
+        return b.isNull() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(b);
+    }
+    }
+    return v;
+}
+
+} // namespace
+
+QString StempelText(const QVariant& wert) {
+    if (wert.isNull() || !wert.isValid())
+        return QString();
+    QDateTime zeit;
+    if (wert.typeId() == QMetaType::QDateTime)
+        zeit = wert.toDateTime();
+    else {
+        const QString t = wert.toString().trimmed();
+        zeit = QDateTime::fromString(t, Qt::ISODateWithMs);
+        if (!zeit.isValid())
+            zeit = QDateTime::fromString(t, Qt::ISODate);
+        if (!zeit.isValid())
+            zeit = QDateTime::fromString(t, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+        if (!zeit.isValid())
+            return t;
+    }
+    return zeit.isValid() ? zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QString();
+}
+
+bool Stammdaten::Oeffnen(const Stammtabelle& tabelle, const QString& typ, qint32 refId, QString* fehler) {
+    m_tabelle = tabelle;
+    m_typ = typ;
+    m_refId = refId;
+    m_neu = false;
+    m_spalten.clear();
+    m_index.clear();
+    auto dazu = [this](const QString& s) {
+        if (m_index.contains(s.toLower()))
+            return;
+        m_index.insert(s.toLower(), int(m_spalten.size()));
+        m_spalten << s;
+    };
+    dazu(tabelle.schluessel);
+    dazu(QStringLiteral("ATyp"));
+    if (tabelle.mitRefID)
+        dazu(QStringLiteral("RefID"));
+    for (const Stammspalte& s : tabelle.spalten)
+        dazu(s.name);
+    for (const QString& s : tabelle.suchspalten)
+        dazu(s);
+    for (const QString& s : stempelSpalten())
+        dazu(s);
+    const bool ok = NeuLesen(fehler);
+    if (!m_zeilen.isEmpty())
+        m_aktuell = 0;
+    return ok;
+}
+
+QString Stammdaten::spaltenliste() const {
+    return m_spalten.join(QStringLiteral(", "));
+}
+
+bool Stammdaten::NeuLesen(QString* fehler) {
+    m_zeilen.clear();
+    m_aktuell = -1;
+    QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ATyp = ?").arg(spaltenliste(), m_tabelle.tabelle);
+    QVariantList werte{m_typ};
+    if (m_tabelle.mitRefID) {
+        sql += QStringLiteral(" AND RefID = ?");
+        werte << m_refId;
+    }
+    sql += QStringLiteral(" ORDER BY ") + m_tabelle.schluessel;
+    QSqlQuery q(DB());
+    q.setForwardOnly(true);
+    if (!AbfrageAusfuehren(q, sql, werte, fehler))
+        return false;
+    while (q.next()) {
+        QVariantList zeile;
+        zeile.reserve(m_spalten.size());
+        for (int i = 0; i < m_spalten.size(); ++i)
+            zeile << q.value(i);
+        m_zeilen << zeile;
+    }
+    return true;
+}
+
+bool Stammdaten::zeileLesen(const QVariant& schluessel, QVariantList* zeile, QString* fehler) const {
+    QSqlQuery q(DB());
+    q.setForwardOnly(true);
+    if (!AbfrageAusfuehren(q,
+                           QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                               .arg(spaltenliste(), m_tabelle.tabelle, m_tabelle.schluessel),
+                           {schluessel}, fehler))
+        return false;
+    if (!q.next()) {
+        if (fehler)
+            *fehler = QStringLiteral("The record %1 no longer exists.").arg(schluessel.toString());
+        return false;
+    }
+    zeile->clear();
+    for (int i = 0; i < m_spalten.size(); ++i)
+        *zeile << q.value(i);
+    return true;
+}
+
+QVariant Stammdaten::wert(const QString& spalte) const {
+    if (!hatAktuellen())
+        return QVariant();
+    const auto it = m_index.constFind(spalte.toLower());
+    return it == m_index.constEnd() ? QVariant() : m_zeilen.at(m_aktuell).at(*it);
+}
+
+QString Stammdaten::text(const QString& spalte) const {
+    const QVariant v = wert(spalte);
+    return v.isNull() ? QString() : FeldText(v.toString());
+}
+
+QString Stammdaten::stempel(const QString& spalte) const {
+    return StempelText(wert(spalte));
+}
+
+qint32 Stammdaten::neueNummer(QString* fehler) const {
+    if (!m_tabelle.senderNummerEins)
+        return NaechsteNummer(m_tabelle.nummernkreis, true, fehler);
+    auto einsFrei = [this, fehler](bool* frei) {
+        QSqlQuery q(DB());
+        q.setForwardOnly(true);
+        if (!AbfrageAusfuehren(q,
+                               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 1")
+                                   .arg(m_tabelle.tabelle, m_tabelle.schluessel),
+                               {}, fehler) ||
+            !q.next())
+            return false;
+        *frei = q.value(0).toInt() == 0;
+        return true;
+    };
+    bool frei = false;
+    if (!einsFrei(&frei))
+        return 0;
+    if (m_typ == QLatin1String("M") && frei) {
+        // The range must never hand out 1 afterwards.
+        QSqlQuery q(DB());
+        if (!AbfrageAusfuehren(
+                q, QStringLiteral("UPDATE tblNummernkreise SET Wert = 1 WHERE Schluessel = ? AND Wert < 1"),
+                {m_tabelle.nummernkreis}, fehler))
+            return 0;
+        return 1;
+    }
+    const qint32 nummer = NaechsteNummer(m_tabelle.nummernkreis, true, fehler);
+    if (nummer == 1 && m_typ != QLatin1String("M") && frei)
+        return NaechsteNummer(m_tabelle.nummernkreis, true, fehler); // 1 stays the sender's
+    return nummer;
+}
+
+Speicherergebnis Stammdaten::fehlgeschlagen(bool anlage, qint32 nummer, const QString& text) const {
+    const AnwendungsKontext& k = Kontext();
+    LogbuchEintrag(k.ComputerName, QDateTime::currentDateTime(), m_tabelle.funktion, m_tabelle.beschreibung,
+                   nummer, text, k.AnwenderName);
+    Speicherergebnis e;
+    e.anlage = anlage;
+    e.meldung = anlage ? 4 : 5;
+    e.fehlerNummer = nummer;
+    e.fehlerText = text;
+    return e;
+}
+
+Speicherergebnis Stammdaten::Speichern(const QVariantMap& werte) {
+    const bool anlage = m_neu || !hatAktuellen();
+    QStringList spalten;
+    QVariantList gebunden;
+    for (auto it = werte.constBegin(); it != werte.constEnd(); ++it) {
+        const Stammspalte* s = m_tabelle.spalte(it.key());
+        if (!s)
+            return fehlgeschlagen(anlage, 0, QStringLiteral("Unknown column %1.").arg(it.key()));
+        spalten << s->name;
+        gebunden << gespeicherterWert(*s, it.value());
+    }
+    const QString anwender = nichtNull(Kontext().AnwenderName);
+    const QDateTime jetzt = QDateTime::currentDateTime();
+    QVariant schluessel;
+    QSqlQuery q(DB());
+    QString fehler;
+    if (anlage) {
+        const qint32 nummer = neueNummer(&fehler);
+        if (nummer == 0)
+            return fehlgeschlagen(anlage, 0,
+                                  fehler.isEmpty()
+                                      ? QStringLiteral("No number range %1.").arg(m_tabelle.nummernkreis)
+                                      : fehler);
+        schluessel = nummer;
+        QStringList namen{m_tabelle.schluessel, QStringLiteral("ATyp")};
+        QVariantList alle{schluessel, m_typ};
+        if (m_tabelle.mitRefID) {
+            namen << QStringLiteral("RefID");
+            alle << m_refId;
+        }
+        namen << spalten << QStringLiteral("DatumAnlage") << QStringLiteral("Anwender");
+        alle << gebunden << jetzt << anwender;
+        const QString platzhalter =
+            QStringList(int(namen.size()), QStringLiteral("?")).join(QStringLiteral(", "));
+        if (!AbfrageAusfuehren(q,
+                               QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                   .arg(m_tabelle.tabelle, namen.join(QStringLiteral(", ")), platzhalter),
+                               alle, &fehler))
+            return fehlgeschlagen(anlage, FehlerNummer(q.lastError()), fehler);
+    } else {
+        schluessel = schluesselwert();
+        QStringList zuweisungen;
+        for (const QString& s : spalten)
+            zuweisungen << s + QStringLiteral(" = ?");
+        zuweisungen << QStringLiteral("DatumAenderung = ?") << QStringLiteral("AenderungsAnwender = ?");
+        gebunden << jetzt << anwender << schluessel;
+        if (!AbfrageAusfuehren(
+                q,
+                QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
+                    .arg(m_tabelle.tabelle, zuweisungen.join(QStringLiteral(", ")), m_tabelle.schluessel),
+                gebunden, &fehler))
+            return fehlgeschlagen(anlage, FehlerNummer(q.lastError()), fehler);
+        // Another workstation may have deleted it meanwhile: a change of nothing is no success.
+        if (q.numRowsAffected() == 0)
+            return fehlgeschlagen(
+                anlage, 0, QStringLiteral("The record %1 no longer exists.").arg(schluessel.toString()));
+    }
+    q.finish();
+    QVariantList zeile;
+    if (zeileLesen(schluessel, &zeile, &fehler)) {
+        if (anlage) {
+            m_zeilen << zeile;
+            m_aktuell = anzahl() - 1;
+        } else {
+            m_zeilen[m_aktuell] = zeile;
+        }
+    }
+    m_neu = false;
+    Speicherergebnis e;
+    e.ok = true;
+    e.anlage = anlage;
+    e.meldung = anlage ? 1 : 2;
+    return e;
+}
+
+Loeschergebnis Stammdaten::Loeschen() {
+    Loeschergebnis e;
+    if (!hatAktuellen())
+        return e;
+    const LoeschErgebnis l = DatensatzLoeschen(m_tabelle.tabelle, m_tabelle.schluessel, schluesselwert());
+    switch (l.art) {
+    case LoeschErgebnis::Geloescht:
+        e.art = Loeschergebnis::Geloescht;
+        e.meldung = 3;
+        NeuLesen();
+        break;
+    case LoeschErgebnis::Referenziert:
+        e.art = Loeschergebnis::Referenziert;
+        e.meldung = 28;
+        break;
+    case LoeschErgebnis::Fehler: {
+        const AnwendungsKontext& k = Kontext();
+        e.art = Loeschergebnis::Fehler;
+        e.meldung = 3;
+        e.boxText = LogbuchEintrag(k.ComputerName, QDateTime::currentDateTime(),
+                                   QStringLiteral("DatensatzLoeschen aus Modul: modDatenFelder"),
+                                   QStringLiteral("Fehler beim Löschen des Datensatzes"), l.fehlerNummer,
+                                   l.fehlerText, k.AnwenderName);
+        break;
+    }
+    }
+    return e;
+}
+
+void Stammdaten::Navigieren(int richtung) {
+    const int n = anzahl();
+    if (n == 0)
+        return;
+    switch (richtung) {
+    case 0:
+        m_aktuell = 0;
+        break;
+    case 1:
+        m_aktuell = m_aktuell <= 0 ? 0 : std::min(m_aktuell, n) - 1;
+        break;
+    case 2:
+        m_aktuell = m_aktuell < 0 ? 0 : std::min(m_aktuell + 1, n - 1);
+        break;
+    case 3:
+        m_aktuell = n - 1;
+        break;
+    default:
+        break;
+    }
+}
+
+Suchergebnis Stammdaten::Suchen(const QString& suchtext) {
+    if (suchtext.isEmpty() || !hatAktuellen())
+        return Suchergebnis::NichtGesucht;
+    QList<int> positionen;
+    for (const QString& s : m_tabelle.suchspalten)
+        positionen << m_index.value(s.toLower(), -1);
+    for (int i = m_aktuell; i < anzahl(); ++i) {
+        QString suche;
+        for (int p : positionen)
+            if (p >= 0 && !m_zeilen.at(i).at(p).isNull())
+                suche += m_zeilen.at(i).at(p).toString();
+        if (suche.contains(suchtext, Qt::CaseInsensitive)) {
+            m_aktuell = i;
+            return Suchergebnis::Gefunden;
+        }
+    }
+    return Suchergebnis::NichtGefunden;
+}

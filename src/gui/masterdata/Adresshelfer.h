@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QUrl>
+
+#include <functional>
+
+class Auswahlliste;
+class QWidget;
+class TextFeld;
+
+// What the address and contact windows share: their pickers, the postcode lookup, the map and web
+// buttons, and the hook through which the e-mail window is opened once there is one.
+
+// Salutations from the database, countries and (when given) languages from the fixed lists.
+void PersonenPickerFuellen(Auswahlliste* anreden, Auswahlliste* laender, Auswahlliste* sprachen = nullptr);
+// Captions of the pickers in the interface language (their names are no array members, so the caption
+// tables do not reach them).
+void PickerBeschriften(Auswahlliste* anreden, Auswahlliste* laender, Auswahlliste* sprachen = nullptr);
+// Selects the row with `code`; an unknown or empty code leaves the picker empty.
+void CodeSetzen(Auswahlliste* liste, const QString& code);
+// The code of the chosen row; empty while none is chosen.
+QString GewaehlterCode(const Auswahlliste* liste);
+// Leaving a non-empty postcode field: the city becomes the town of the postcode in the chosen country,
+// or empty when none is known.
+void OrtNachschlagen(const Auswahlliste* laender, const TextFeld* plz, TextFeld* ort);
+// Opens a web, map or mailto address with the system's default handler.
+void UrlOeffnen(const QUrl& url);
+// The web field's button: opens the address, or message 77.
+void WebOeffnen(QWidget* fenster, const QString& text);
+
+// Set by the program once the e-mail window exists: opens it with a recipient. Until then the internal
+// e-mail entries stay switched off.
+using EmailOeffner = std::function<void(const QString& empfaenger)>;
+void EmailFensterSetzen(EmailOeffner oeffner);
+const EmailOeffner& EmailFenster();

@@ -1,0 +1,500 @@
+#include "gui/masterdata/frmAdressen.h"
+
+#include "app/AnwendungsKontext.h"
+#include "db/modDatenFelder.h"
+#include "gui/masterdata/Adresshelfer.h"
+#include "gui/masterdata/frmBanken.h"
+#include "gui/masterdata/frmKontakte.h"
+#include "gui/masterdata/frmTextbausteine.h"
+#include "gui/masterdata/frmZahlungsbedingungen.h"
+#include "gui/ui/Auswahlliste.h"
+#include "gui/ui/Befehlsleiste.h"
+#include "gui/ui/Dialoge.h"
+#include "gui/ui/Listenansicht.h"
+#include "gui/ui/TextFeld.h"
+#include "gui/ui/modSprache.h"
+#include "masterdata/modStammdaten.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QGridLayout>
+#include <QLabel>
+#include <QMenu>
+#include <QPointer>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QToolButton>
+#include <QVBoxLayout>
+
+namespace {
+
+struct Feld {
+    int nr;
+    const char* spalte;
+    const char* beschriftung;
+    int laenge;
+};
+// The fields of the address and the column each shows (0, the number, is never written from its field).
+const Feld kFelder[] = {{1, "Name1", "Name:", 100},
+                        {2, "Namenszusatz", "Namenszusatz:", 100},
+                        {3, "Strasse", "Strasse:", 150},
+                        {4, "PLZ", "PLZ:", 0},
+                        {5, "Ort", "Ort:", 50},
+                        {6, "Telefon1", "Telefon1:", 50},
+                        {7, "Telefon2", "Telefon2:", 50},
+                        {8, "EMail", "E-Mail:", 50},
+                        {9, "Internet", "Internet:", 50},
+                        {10, "Bemerkungen", "Bemerkungen", 100},
+                        {11, "LeitwegID", "Leitweg-ID", 50},
+                        {12, "UstID", "Ust-ID:", 50}};
+
+const QString kBildFilter = QStringLiteral("Bilder (*.bmp *.jpeg *.jpg *.png *.wmf)");
+const QString kLokalFilter = QStringLiteral("SQLite-Datenbank (*.sqlite *.db)");
+const QString kServerFilter = QStringLiteral("Datenverknüpfung (*.udl)");
+
+bool deutsch() {
+    return Kontext().Sprache == QLatin1String("DE");
+}
+
+QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text) {
+    auto* k = new QPushButton(text, eltern);
+    k->setObjectName(name);
+    return k;
+}
+
+} // namespace
+
+frmAdressen::frmAdressen(QWidget* eltern) : Stammfenster(QStringLiteral("frmAdressen"), eltern) {
+    fnBar->trenner();
+    for (const Feld& f : kFelder) {
+        auto* feld = new TextFeld(QStringLiteral("txtDaten(%1)").arg(f.nr), QString::fromUtf8(f.beschriftung),
+                                  this, TextFeld::Text, f.nr == 10);
+        feld->setMaxLaenge(f.laenge);
+        fokusMarkieren(feld);
+        txtDaten[f.nr] = feld;
+    }
+    txtDaten[0] = new TextFeld(QStringLiteral("txtDaten(0)"), QStringLiteral("Nummer:"), this);
+    txtDaten[0]->setNurLesen(true);
+    cmbAnreden = new Auswahlliste(QStringLiteral("cmbAnreden"), QStringLiteral("Anrede:"), this);
+    cmbLaender = new Auswahlliste(QStringLiteral("cmbLaender"), QStringLiteral("Land:"), this);
+    cmbSprache = new Auswahlliste(QStringLiteral("cmbSprache"), QStringLiteral("Sprache:"), this);
+    for (Auswahlliste* p : {cmbAnreden, cmbLaender, cmbSprache})
+        fokusMarkieren(p);
+
+    ssTab = new QTabWidget(this);
+    ssTab->setObjectName(QStringLiteral("ssTab"));
+    ssTab->addTab(adressSeite(), QStringLiteral("Adresse"));
+    ssTab->addTab(kontaktSeite(), QStringLiteral("Kontaktdaten"));
+    ssTab->addTab(zahlungsSeite(), QStringLiteral("Zahlungsdaten"));
+    ssTab->addTab(bemerkungsSeite(), QStringLiteral("Bemerkungen"));
+    ssTab->addTab(extrasSeite(), QStringLiteral("Logo / Extras"));
+    connect(ssTab, &QTabWidget::currentChanged, this, &frmAdressen::tabGewechselt);
+    inhalt()->addWidget(ssTab);
+    menuesAnlegen();
+
+    connect(txtDaten[4], &TextFeld::fokusVerloren, this,
+            [this] { OrtNachschlagen(cmbLaender, txtDaten[4], txtDaten[5]); });
+    txtDaten[8]->setSeitenknopf(true, QStringLiteral("@"));
+    txtDaten[8]->setEigeneSeitenaktion(true);
+    connect(txtDaten[8], &TextFeld::seitenknopfGeklickt, this, &frmAdressen::EmailMenue);
+    txtDaten[9]->setSeitenknopf(true, QStringLiteral("»"));
+    txtDaten[9]->setEigeneSeitenaktion(true);
+    connect(txtDaten[9], &TextFeld::seitenknopfGeklickt, this,
+            [this] { WebOeffnen(this, txtDaten[9]->text()); });
+}
+
+QWidget* frmAdressen::adressSeite() {
+    auto* seite = new QWidget;
+    auto* r = new QGridLayout(seite);
+    r->setColumnMinimumWidth(0, 150);
+    r->setColumnMinimumWidth(1, 200);
+    r->setColumnMinimumWidth(2, 260);
+    cmdMap = knopf(seite, QStringLiteral("cmdMap"), QStringLiteral("Karte"));
+    connect(cmdMap, &QPushButton::clicked, this, &frmAdressen::KarteOeffnen);
+    r->addWidget(txtDaten[0], 0, 0);
+    r->addWidget(cmbAnreden, 0, 1);
+    r->addWidget(cmbSprache, 0, 2);
+    r->addWidget(txtDaten[1], 1, 0, 1, 3);
+    r->addWidget(txtDaten[2], 2, 0, 1, 3);
+    r->addWidget(txtDaten[3], 3, 0, 1, 3);
+    r->addWidget(cmbLaender, 4, 0);
+    r->addWidget(txtDaten[4], 4, 1);
+    r->addWidget(txtDaten[5], 4, 2);
+    r->addWidget(cmdMap, 4, 3, Qt::AlignBottom);
+    r->addWidget(txtDaten[6], 5, 0);
+    r->addWidget(txtDaten[7], 5, 1);
+    r->addWidget(txtDaten[12], 5, 2);
+    r->addWidget(txtDaten[8], 6, 0, 1, 2);
+    r->addWidget(txtDaten[9], 6, 2);
+    r->setRowStretch(7, 1);
+    return seite;
+}
+
+QWidget* frmAdressen::kontaktSeite() {
+    auto* seite = new QWidget;
+    auto* l = new QVBoxLayout(seite);
+    lvKontakte = new Listenansicht(QStringLiteral("lvKontakte"), seite);
+    const QStringList koepfe = {QStringLiteral("ID"), QStringLiteral("Name"), QStringLiteral("Strasse"),
+                                QStringLiteral("PLZ"), QStringLiteral("Ort")};
+    const double breiten[] = {700, 3000, 2800, 1000, 2200};
+    for (int i = 0; i < koepfe.size(); ++i)
+        lvKontakte->spalteHinzu(koepfe[i], breiten[i]);
+    btnKontakt =
+        knopf(seite, QStringLiteral("btnKontakt"), QStringLiteral("Kontakt hinzufügen / bearbeiten"));
+    connect(btnKontakt, &QPushButton::clicked, this, &frmAdressen::KontakteOeffnen);
+    l->addWidget(lvKontakte);
+    l->addWidget(btnKontakt, 0, Qt::AlignLeft);
+    return seite;
+}
+
+QWidget* frmAdressen::zahlungsSeite() {
+    auto* seite = new QWidget;
+    auto* l = new QGridLayout(seite);
+    lvZahlungen = new Listenansicht(QStringLiteral("lvZahlungen"), seite);
+    const QStringList zk = {QStringLiteral("ID"), QStringLiteral("Bedingung"), QStringLiteral("Datum Anlage"),
+                            QStringLiteral("Anwender")};
+    const double zb[] = {700, 4200, 2000, 1400};
+    for (int i = 0; i < zk.size(); ++i)
+        lvZahlungen->spalteHinzu(zk[i], zb[i]);
+    lvBanken = new Listenansicht(QStringLiteral("lvBanken"), seite);
+    const QStringList bk = {QStringLiteral("ID"),       QStringLiteral("IBAN"),
+                            QStringLiteral("Bank"),     QStringLiteral("Inhaber"),
+                            QStringLiteral("Standard"), QStringLiteral("Datum Anlage"),
+                            QStringLiteral("Anwender")};
+    const double bb[] = {700, 2800, 2000, 2000, 900, 2000, 1200};
+    for (int i = 0; i < bk.size(); ++i)
+        lvBanken->spalteHinzu(bk[i], bb[i]);
+    lvZahlungen->setMaximumHeight(110);
+    lvBanken->setMaximumHeight(110);
+    btnZahlungen =
+        knopf(seite, QStringLiteral("btnZahlungen"), QStringLiteral("Zahlungen hinzufügen / bearbeiten"));
+    btnBanken = knopf(seite, QStringLiteral("btnBanken"), QStringLiteral("Banken hinzufügen / bearbeiten"));
+    btnTextbausteine = knopf(seite, QStringLiteral("btnTextbausteine"), QStringLiteral("Textbausteine"));
+    btnTextbausteine->setToolTip(QStringLiteral(
+        "Bilden Sie Ihre Textbausteine und wählen Sie sie in der Rechnungserstellung einfach aus"));
+    connect(btnZahlungen, &QPushButton::clicked, this, &frmAdressen::ZahlungenOeffnen);
+    connect(btnBanken, &QPushButton::clicked, this, &frmAdressen::BankenOeffnen);
+    connect(btnTextbausteine, &QPushButton::clicked, this, &frmAdressen::TextbausteineOeffnen);
+    l->addWidget(txtDaten[11], 0, 0, 1, 2);
+    l->addWidget(lvZahlungen, 1, 0, 1, 2);
+    l->addWidget(btnZahlungen, 2, 0, Qt::AlignLeft);
+    l->addWidget(btnTextbausteine, 2, 1, Qt::AlignRight);
+    l->addWidget(lvBanken, 3, 0, 1, 2);
+    l->addWidget(btnBanken, 4, 0, Qt::AlignLeft);
+    return seite;
+}
+
+QWidget* frmAdressen::bemerkungsSeite() {
+    auto* seite = new QWidget;
+    auto* l = new QVBoxLayout(seite);
+    l->addWidget(txtDaten[10]);
+    return seite;
+}
+
+QWidget* frmAdressen::extrasSeite() {
+    auto* seite = new QWidget;
+    auto* l = new QGridLayout(seite);
+    img = new QLabel(seite);
+    img->setObjectName(QStringLiteral("img"));
+    img->setFixedSize(150, 150);
+    img->setFrameShape(QFrame::StyledPanel);
+    img->setAlignment(Qt::AlignCenter);
+    txtFolder =
+        new TextFeld(QStringLiteral("txtFolder"), QStringLiteral("Datei-Logo"), seite, TextFeld::Datei);
+    txtFolder->setDateifilter(kBildFilter);
+    connect(txtFolder, &TextFeld::textGeaendert, this, &frmAdressen::logoAusDatei);
+    btnDelete = knopf(seite, QStringLiteral("btnDelete"), QStringLiteral("Logo entfernen"));
+    connect(btnDelete, &QPushButton::clicked, txtFolder, [this] { txtFolder->setText(QString()); });
+
+    auto* titel = new QLabel(QStringLiteral("Datenbank-Einstellungen"), seite);
+    titel->setObjectName(QStringLiteral("lblDB(0)"));
+    QFont f = titel->font();
+    f.setBold(true);
+    titel->setFont(f);
+    titel->setProperty("kelnoRolle", QStringLiteral("Ueberschrift"));
+    optDB[0] = new QRadioButton(QStringLiteral("lokale Datenbank verwenden"), seite);
+    optDB[0]->setObjectName(QStringLiteral("optDB(0)"));
+    optDB[1] = new QRadioButton(QStringLiteral("SQL Server Datenbank verwenden"), seite);
+    optDB[1]->setObjectName(QStringLiteral("optDB(1)"));
+    connect(optDB[0], &QRadioButton::clicked, this, [this] { datenbankWahl(false); });
+    connect(optDB[1], &QRadioButton::clicked, this, [this] { datenbankWahl(true); });
+    txtConnect = new TextFeld(QStringLiteral("txtConnect"), QStringLiteral("Datei"), seite);
+    txtConnect->setNurLesen(true);
+    txtConnect->setSeitenknopf(true, QStringLiteral("…"));
+    txtConnect->setEigeneSeitenaktion(true);
+    connect(txtConnect, &TextFeld::seitenknopfGeklickt, this, &frmAdressen::verbindungWaehlen);
+    btnEinstellungenSpeichern = knopf(seite, QStringLiteral("btnEinstellungenSpeichern"),
+                                      QStringLiteral("Datenbank-Einstellungen speichern"));
+    btnEinstellungenSpeichern->setToolTip(
+        QStringLiteral("Speichert die Datenbankeinstellung und wird beim nächsten Programmstart verwendet"));
+    connect(btnEinstellungenSpeichern, &QPushButton::clicked, this, &frmAdressen::EinstellungenSpeichern);
+
+    l->addWidget(img, 0, 0, 3, 1, Qt::AlignTop);
+    l->addWidget(txtFolder, 0, 1);
+    l->addWidget(btnDelete, 1, 1, Qt::AlignLeft | Qt::AlignTop);
+    l->addWidget(titel, 3, 0, 1, 2);
+    l->addWidget(optDB[0], 4, 0, 1, 2);
+    l->addWidget(optDB[1], 5, 0, 1, 2);
+    l->addWidget(txtConnect, 6, 0, 1, 2);
+    l->addWidget(btnEinstellungenSpeichern, 7, 0, 1, 2, Qt::AlignLeft);
+    l->setColumnStretch(1, 1);
+    l->setRowStretch(2, 1);
+    return seite;
+}
+
+void frmAdressen::menuesAnlegen() {
+    auto punkt = [this](QMenu* m, const QString& name, const QString& text, void (frmAdressen::*was)()) {
+        QAction* a = m->addAction(text);
+        a->setObjectName(name);
+        connect(a, &QAction::triggered, this, was);
+        return a;
+    };
+    mnuDatei = new QMenu(QStringLiteral("Datei"), this);
+    mnuInternEMail = punkt(mnuDatei, QStringLiteral("mnuInternEMail"), QStringLiteral("Interner Client"),
+                           &frmAdressen::EmailIntern);
+    mnuStandardEMail = punkt(mnuDatei, QStringLiteral("mnuStandardEMail"), QStringLiteral("Standard E-Mail"),
+                             &frmAdressen::EmailStandard);
+    mnuFile = new QMenu(QStringLiteral("File"), this);
+    mnuInternEMailGB = punkt(mnuFile, QStringLiteral("mnuInternEMailGB"), QStringLiteral("Intern client"),
+                             &frmAdressen::EmailIntern);
+    mnuStandardEMailGB = punkt(mnuFile, QStringLiteral("mnuStandardEMailGB"),
+                               QStringLiteral("Standard  E-Mail"), &frmAdressen::EmailStandard);
+}
+
+frmAdressen* frmAdressen::Oeffnen(const QString& typ) {
+    static QPointer<frmAdressen> offen;
+    if (!offen)
+        offen = new frmAdressen;
+    offen->Aufruf(typ);
+    return offen;
+}
+
+void frmAdressen::Aufruf(const QString& typ) {
+    m_typ = typ == QLatin1String("M") ? QStringLiteral("M") : QStringLiteral("K");
+    PersonenPickerFuellen(cmbAnreden, cmbLaender, cmbSprache);
+    laden(AdressenTabelle(), m_typ, 0);
+    const bool mandant = istMandant();
+    ssTab->setTabEnabled(2, mandant);
+    ssTab->setTabEnabled(4, mandant);
+    for (const char* k : {"btnNew", "btnDelete", "btnFirst", "btnPrev", "btnNext", "btnLast"})
+        fnBar->setAktiv(QLatin1String(k), !mandant);
+    txtSuche->setVisible(!mandant);
+    if (mandant) {
+        zahlungsListenFuellen();
+        const bool server = Kontext().SQLConnect;
+        optDB[server ? 1 : 0]->setChecked(true);
+        txtConnect->setDateifilter(server ? kServerFilter : kLokalFilter);
+        txtConnect->setText(Kontext().DBFile);
+    }
+    mnuInternEMail->setEnabled(bool(EmailFenster()));
+    mnuInternEMailGB->setEnabled(bool(EmailFenster()));
+    ssTab->setCurrentIndex(0);
+    starten();
+    setWindowTitle(mandant ? (deutsch() ? QStringLiteral("Mandant") : QStringLiteral("Client"))
+                           : (deutsch() ? QStringLiteral("Kunden") : QStringLiteral("Customers")));
+    // Captions of the fields that are no array members follow the language here.
+    txtFolder->setBeschriftung(deutsch() ? QStringLiteral("Datei-Logo") : QStringLiteral("Logo file"));
+    txtConnect->setBeschriftung(deutsch() ? QStringLiteral("Datei") : QStringLiteral("File"));
+    PickerBeschriften(cmbAnreden, cmbLaender, cmbSprache);
+}
+
+qint32 frmAdressen::nummer() const {
+    return txtDaten[0]->text().toInt();
+}
+
+void frmAdressen::felderZeigen() {
+    txtDaten[0]->setText(m_daten.text(QStringLiteral("ID")));
+    for (const Feld& f : kFelder)
+        txtDaten[f.nr]->setText(m_daten.text(QLatin1String(f.spalte)));
+    CodeSetzen(cmbAnreden, m_daten.text(QStringLiteral("AnredeID")));
+    CodeSetzen(cmbLaender, m_daten.text(QStringLiteral("LandID")));
+    CodeSetzen(cmbSprache, m_daten.text(QStringLiteral("Sprache")));
+    if (istMandant()) {
+        txtFolder->setText(m_daten.text(QStringLiteral("Logo")));
+        logoAusDatei();
+        const QByteArray blob = m_daten.wert(QStringLiteral("Blob")).toByteArray();
+        QPixmap bild;
+        if (!blob.isEmpty() && bild.loadFromData(blob)) {
+            bildZeigen(bild);
+            m_zeigtBlob = true;
+        }
+    } else {
+        txtDaten[11]->setText(QString());
+    }
+    kontakteFuellen();
+}
+
+QVariantMap frmAdressen::felderLesen() const {
+    QVariantMap w;
+    for (const Feld& f : kFelder)
+        w.insert(QLatin1String(f.spalte), txtDaten[f.nr]->text());
+    w.insert(QStringLiteral("AnredeID"), GewaehlterCode(cmbAnreden));
+    w.insert(QStringLiteral("LandID"), GewaehlterCode(cmbLaender));
+    w.insert(QStringLiteral("Sprache"), GewaehlterCode(cmbSprache));
+    if (!istMandant()) {
+        w.remove(QStringLiteral("LeitwegID"));
+        return w;
+    }
+    w.insert(QStringLiteral("Logo"), txtFolder->text());
+    // An emptied path keeps the stored picture; a readable file replaces it.
+    if (const auto bytes = LogoLesen(txtFolder->text()))
+        w.insert(QStringLiteral("Blob"), *bytes);
+    return w;
+}
+
+QList<QWidget*> frmAdressen::pflichtfelder() const {
+    return {txtDaten[1], txtDaten[3], txtDaten[4], txtDaten[5], cmbAnreden, cmbLaender, txtDaten[8]};
+}
+
+void frmAdressen::neu() {
+    FelderLeeren();
+    if (!istMandant())
+        m_daten.Neu();
+}
+
+void frmAdressen::nachLeeren() {
+    lvKontakte->leeren();
+    bildZeigen(QPixmap());
+}
+
+void frmAdressen::nachSpeichern() {
+    MandantLaden();
+}
+
+void frmAdressen::ohneTreffer() {
+    MeldungZeigen(this, 95, QMessageBox::Information);
+}
+
+void frmAdressen::closeEvent(QCloseEvent* ereignis) {
+    SpaltenbreitenSichern(this, lvKontakte);
+    if (istMandant()) {
+        SpaltenbreitenSichern(this, lvZahlungen);
+        SpaltenbreitenSichern(this, lvBanken);
+    }
+    Stammfenster::closeEvent(ereignis);
+}
+
+void frmAdressen::tabGewechselt(int index) {
+    if (!m_daten.hatAktuellen())
+        return;
+    if (index == 1)
+        kontakteFuellen();
+    else if (index == 2)
+        zahlungsListenFuellen();
+}
+
+void frmAdressen::kontakteFuellen() {
+    lvKontakte->leeren();
+    if (nummer() <= 0)
+        return;
+    for (const QStringList& z : KontakteDerAdresse(nummer(), m_typ))
+        lvKontakte->zeileHinzu(z);
+}
+
+void frmAdressen::zahlungsListenFuellen() {
+    lvZahlungen->leeren();
+    for (const QStringList& z : AlleZahlungsbedingungen(Kontext().Sprache))
+        lvZahlungen->zeileHinzu(z);
+    lvBanken->leeren();
+    for (const QStringList& z : AlleBanken())
+        lvBanken->zeileHinzu(z);
+}
+
+void frmAdressen::bildZeigen(const QPixmap& bild) {
+    m_zeigtBlob = false;
+    if (bild.isNull())
+        img->clear();
+    else
+        img->setPixmap(bild.scaled(img->size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation));
+}
+
+void frmAdressen::logoAusDatei() {
+    const QString pfad = txtFolder->text().trimmed();
+    QPixmap bild;
+    if (!pfad.isEmpty() && QFileInfo(pfad).isFile())
+        bild.load(pfad);
+    bildZeigen(bild);
+}
+
+bool frmAdressen::logoGezeigt() const {
+    return !img->pixmap().isNull();
+}
+
+void frmAdressen::KarteOeffnen() {
+    UrlOeffnen(KartenUrl(txtDaten[3]->text(), txtDaten[4]->text(), txtDaten[5]->text()));
+}
+
+void frmAdressen::EmailMenue() {
+    QMenu* menue = deutsch() ? mnuDatei : mnuFile;
+    const QWidget* bei = txtDaten[8]->seitenknopf();
+    menue->popup(bei->mapToGlobal(QPoint(0, bei->height())));
+}
+
+void frmAdressen::EmailIntern() {
+    const QString adresse = txtDaten[8]->text();
+    if (!EmailBrauchbar(adresse))
+        MeldungZeigen(this, 76, QMessageBox::Information);
+    else if (EmailFenster())
+        EmailFenster()(adresse);
+}
+
+void frmAdressen::EmailStandard() {
+    const QString adresse = txtDaten[8]->text();
+    if (EmailBrauchbar(adresse))
+        UrlOeffnen(MailtoUrl(adresse));
+    else
+        MeldungZeigen(this, 76, QMessageBox::Information);
+}
+
+void frmAdressen::KontakteOeffnen() {
+    if (nummer() <= 0)
+        return MeldungZeigen(this, 160, QMessageBox::Information);
+    frmKontakte::Oeffnen(nummer(), m_typ);
+}
+
+void frmAdressen::BankenOeffnen() {
+    if (nummer() <= 0)
+        return MeldungZeigen(this, 160, QMessageBox::Information);
+    frmBanken::Oeffnen(nummer(), m_typ);
+}
+
+void frmAdressen::ZahlungenOeffnen() {
+    if (nummer() <= 0)
+        return MeldungZeigen(this, 160, QMessageBox::Information);
+    frmZahlungsbedingungen::Oeffnen(nummer(), m_typ);
+}
+
+void frmAdressen::TextbausteineOeffnen() {
+    if (nummer() <= 0)
+        return MeldungZeigen(this, 160, QMessageBox::Information);
+    frmTextbausteine::Oeffnen(nummer(), m_typ, QString(), false);
+}
+
+void frmAdressen::datenbankWahl(bool server) {
+    txtConnect->setDateifilter(server ? kServerFilter : kLokalFilter);
+    txtConnect->setText(QString());
+}
+
+void frmAdressen::verbindungWaehlen() {
+    DateiAnfrage a;
+    a.art = DateiDialogArt::Oeffnen;
+    a.titel = deutsch() ? QStringLiteral("Datenbank wählen") : QStringLiteral("Choose database");
+    a.filter = optDB[1]->isChecked() ? kServerFilter : kLokalFilter;
+    a.start = QFileInfo(Kontext().DBFile).absolutePath();
+    const QString pfad = DateiDialog(this, a);
+    if (!pfad.isEmpty())
+        txtConnect->setText(pfad);
+    else if (txtConnect->text().isEmpty())
+        txtConnect->setText(Kontext().DBFile);
+}
+
+void frmAdressen::EinstellungenSpeichern() {
+    if (PflichtfelderPruefen(this, {txtConnect}))
+        return;
+    if (!MeldungFragen(this, 78))
+        return;
+    DatenbankEinstellungenSpeichern(optDB[1]->isChecked(), txtConnect->text());
+    if (MeldungFragen(this, 87))
+        QCoreApplication::exit(0);
+}

@@ -1,0 +1,95 @@
+#include "gui/masterdata/frmTextbausteine.h"
+
+#include "app/AnwendungsKontext.h"
+#include "gui/ui/TextFeld.h"
+#include "masterdata/modStammdaten.h"
+
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QMdiSubWindow>
+#include <QPointer>
+#include <QPushButton>
+#include <QVBoxLayout>
+
+namespace {
+constexpr int kHoechstens = 2000;
+}
+
+frmTextbausteine::frmTextbausteine(QWidget* eltern)
+    : Stammfenster(QStringLiteral("frmTextbausteine"), eltern) {
+    setWindowTitle(QStringLiteral("Textbausteine"));
+    btnVerwenden = new QPushButton(QStringLiteral("Verwenden"), this);
+    btnVerwenden->setObjectName(QStringLiteral("btnVerwenden"));
+    btnVerwenden->setToolTip(QStringLiteral("Übernimmt den Textbaustein in Ihrer Rechnung"));
+    btnVerwenden->hide();
+    connect(btnVerwenden, &QPushButton::clicked, this, &frmTextbausteine::Verwenden);
+    auto* oben = new QHBoxLayout;
+    oben->addWidget(btnVerwenden);
+    oben->addStretch(1);
+    inhalt()->addLayout(oben);
+
+    txtDaten[0] = new TextFeld(QStringLiteral("txtDaten(0)"), QStringLiteral("Textbaustein"), this,
+                               TextFeld::Text, true);
+    txtDaten[0]->setMaxLaenge(kHoechstens);
+    txtDaten[0]->setMinimumSize(560, 220);
+    fokusMarkieren(txtDaten[0]);
+    inhalt()->addWidget(txtDaten[0]);
+    lblDaten[1] = new QLabel(this);
+    lblDaten[1]->setObjectName(QStringLiteral("lblDaten(1)"));
+    inhalt()->addWidget(lblDaten[1]);
+    connect(txtDaten[0], &TextFeld::textGeaendert, this, &frmTextbausteine::zaehlen);
+    zaehlen();
+}
+
+frmTextbausteine* frmTextbausteine::Oeffnen(qint32 refId, const QString& typ, const QString& art,
+                                            bool verwenden) {
+    static QPointer<frmTextbausteine> offen;
+    if (!offen)
+        offen = new frmTextbausteine;
+    offen->Aufruf(refId, typ, art, verwenden);
+    return offen;
+}
+
+frmTextbausteine* frmTextbausteine::AlsAuswahl(bool fuerBemerkung) {
+    return Oeffnen(1, QStringLiteral("M"), fuerBemerkung ? QStringLiteral("RGB") : QStringLiteral("RGP"),
+                   true);
+}
+
+void frmTextbausteine::Aufruf(qint32 refId, const QString& typ, const QString& art, bool verwenden) {
+    m_art = art;
+    const Stammtabelle t = TextbausteineTabelle(Kontext().Sprache);
+    m_spalte = t.spalten.at(0).name;
+    laden(t, typ, refId);
+    starten();
+    btnVerwenden->setVisible(verwenden);
+    zaehlen(); // the translation must not leave its caption in the counter
+}
+
+void frmTextbausteine::zaehlen() {
+    lblDaten[1]->setText(ZeichenFrei(txtDaten[0]->text(), kHoechstens));
+}
+
+void frmTextbausteine::felderZeigen() {
+    txtDaten[0]->setText(m_daten.text(m_spalte));
+    zaehlen();
+}
+
+QVariantMap frmTextbausteine::felderLesen() const {
+    return {{m_spalte, txtDaten[0]->text()}};
+}
+
+QList<QWidget*> frmTextbausteine::pflichtfelder() const {
+    return {txtDaten[0]};
+}
+
+void frmTextbausteine::nachLeeren() {
+    zaehlen();
+}
+
+void frmTextbausteine::Verwenden() {
+    emit verwenden(m_art == QLatin1String("RGB"), txtDaten[0]->text());
+    if (auto* rahmen = qobject_cast<QMdiSubWindow*>(parentWidget()))
+        rahmen->close();
+    else
+        close();
+}

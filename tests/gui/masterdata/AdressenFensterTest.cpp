@@ -1,0 +1,257 @@
+// The sender and customer window, and the contacts window opened from it.
+#include "StammTesthilfe.h"
+
+#include "app/Einstellungen.h"
+#include "gui/masterdata/frmAdressen.h"
+#include "gui/masterdata/frmBanken.h"
+#include "gui/masterdata/frmKontakte.h"
+#include "gui/ui/Auswahlliste.h"
+#include "gui/ui/Listenansicht.h"
+
+#include <QFile>
+#include <QImage>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QTabWidget>
+#include <QUrlQuery>
+
+namespace {
+
+class AdressenFensterTest : public FensterTest {
+protected:
+    // Fills the required fields of an address or contact window.
+    template <typename F>
+    static void adresseEingeben(F* f, const QString& name, const QString& plz = QStringLiteral("10115")) {
+        tippen(f->txtDaten[1], name);
+        tippen(f->txtDaten[3], QStringLiteral("Hauptstraße 1"));
+        tippen(f->txtDaten[4], plz);
+        tippen(f->txtDaten[5], QStringLiteral("Berlin"));
+        tippen(f->txtDaten[8], QStringLiteral("info@example.org"));
+        f->cmbAnreden->setCode(QStringLiteral("3"));
+        f->cmbLaender->setCode(QStringLiteral("DE"));
+    }
+    static bool aktiv(Stammfenster* f, const char* k) {
+        return f->fnBar->aktion(QLatin1String(k))->isEnabled();
+    }
+};
+
+TEST_F(AdressenFensterTest, MandantOhneNeuLoeschenNavigationUndSuche) {
+    frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("M"));
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Mandant"));
+    for (const char* k : {"btnNew", "btnDelete", "btnFirst", "btnPrev", "btnNext", "btnLast"})
+        EXPECT_FALSE(aktiv(f, k)) << k;
+    EXPECT_TRUE(aktiv(f, "btnSave"));
+    EXPECT_FALSE(f->txtSuche->isVisible());
+    EXPECT_TRUE(f->ssTab->isTabEnabled(2));
+    EXPECT_TRUE(f->ssTab->isTabEnabled(4));
+    EXPECT_EQ(f->ssTab->tabText(1), QStringLiteral("Kontaktdaten"));
+
+    // Related windows need a saved address first.
+    f->BankenOeffnen();
+    EXPECT_EQ(letzteBox(), Meldung(160));
+    EXPECT_FALSE(letzteBox().isEmpty());
+
+    adresseEingeben(f, QStringLiteral("Muster Software GmbH"));
+    tippen(f->txtDaten[11], QStringLiteral(" 04011000-1234512345-06 "));
+    druecken(f, "btnSave");
+    EXPECT_EQ(letzteBox(), Meldung(1));
+    EXPECT_EQ(f->txtDaten[0]->text(), QStringLiteral("1"))
+        << "the first address is the sender the invoices read";
+    EXPECT_EQ(Kontext().Mandant.Unternehmen(), QStringLiteral("Muster Software GmbH"));
+    EXPECT_EQ(Kontext().Mandant.LeitwegID(), QStringLiteral("04011000-1234512345-06"));
+    tippen(f->txtDaten[1], QStringLiteral("Muster Software AG"));
+    druecken(f, "btnSave");
+    EXPECT_EQ(letzteBox(), Meldung(2));
+    EXPECT_EQ(Kontext().Mandant.Unternehmen(), QStringLiteral("Muster Software AG"));
+    EXPECT_EQ(anzahl(QStringLiteral("tblAdressen")), 1);
+
+    // The same window turns into the customer window.
+    EXPECT_EQ(frmAdressen::Oeffnen(QStringLiteral("K")), f);
+    EXPECT_EQ(f->windowTitle(), QStringLiteral("Kunden"));
+    EXPECT_FALSE(f->ssTab->isTabEnabled(2));
+    EXPECT_FALSE(f->ssTab->isTabEnabled(4));
+    for (const char* k : {"btnNew", "btnDelete", "btnFirst", "btnPrev", "btnNext", "btnLast"})
+        EXPECT_TRUE(aktiv(f, k)) << k;
+    EXPECT_TRUE(f->txtSuche->isVisible());
+    EXPECT_EQ(f->txtDaten[1]->text(), QString()) << "no customer yet";
+}
+
+TEST_F(AdressenFensterTest, KundeAnlegenAendernSuchenUndVerweigertesLoeschen) {
+    frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("K"));
+    druecken(f, "btnNew");
+    adresseEingeben(f, QStringLiteral("Stadt Musterhausen"));
+    druecken(f, "btnSave");
+    EXPECT_EQ(letzteBox(), Meldung(1));
+    const QString nummer = f->txtDaten[0]->text();
+    EXPECT_EQ(nummer, QStringLiteral("2")) << "1 is kept for the sender";
+    tippen(f->txtDaten[12], QStringLiteral("DE999"));
+    druecken(f, "btnSave");
+    EXPECT_EQ(letzteBox(), Meldung(2));
+    EXPECT_EQ(wert(QStringLiteral("SELECT UstID FROM tblAdressen WHERE ID = 2")).toString(),
+              QStringLiteral("DE999"));
+    EXPECT_EQ(wert(QStringLiteral("SELECT AnredeID FROM tblAdressen WHERE ID = 2")).toInt(), 3);
+
+    // A contact of this customer, made in the contacts window the customer window opens.
+    f->KontakteOeffnen();
+    frmKontakte* k = nullptr;
+    for (QWidget* w : QApplication::topLevelWidgets())
+        if (auto* kontakte = qobject_cast<frmKontakte*>(w); kontakte && kontakte->isVisible())
+            k = kontakte;
+    ASSERT_NE(k, nullptr);
+    adresseEingeben(k, QStringLiteral("Frau Kontakt"));
+    tippen(k->txtDaten[6], QStringLiteral("+49 30 555123"));
+    druecken(k, "btnSave");
+    EXPECT_EQ(letzteBox(), Meldung(1));
+    EXPECT_EQ(wert(QStringLiteral("SELECT RefID || ATyp FROM tblKontakte")).toString(), QStringLiteral("2K"));
+    tippen(k->txtSuche, QStringLiteral("555"));
+    k->Suchen();
+    EXPECT_EQ(k->txtDaten[1]->text(), QStringLiteral("Frau Kontakt")) << "telephone numbers are searched";
+    f->ssTab->setCurrentIndex(1); // the list shows the contact once the tab is chosen again
+    ASSERT_EQ(f->lvKontakte->zeilen(), 1);
+    EXPECT_EQ(f->lvKontakte->zelle(0, 1), QStringLiteral("Frau Kontakt"));
+
+    // A customer with contacts is not deleted; the window keeps showing it.
+    GezeigteBoxen().clear();
+    druecken(f, "btnDelete");
+    EXPECT_EQ(letzteBox(), Meldung(28));
+    EXPECT_EQ(letztesSymbol(), QMessageBox::Critical);
+    EXPECT_EQ(f->txtDaten[1]->text(), QStringLiteral("Stadt Musterhausen"));
+    EXPECT_EQ(anzahl(QStringLiteral("tblAdressen")), 1);
+
+    // A search without a match says so and keeps the customer.
+    tippen(f->txtSuche, QStringLiteral("gibt es nicht"));
+    f->Suchen();
+    EXPECT_EQ(letzteBox(), Meldung(95));
+    tippen(f->txtSuche, QStringLiteral("MUSTERH"));
+    f->Suchen();
+    EXPECT_EQ(f->txtDaten[1]->text(), QStringLiteral("Stadt Musterhausen"));
+}
+
+TEST_F(AdressenFensterTest, PostleitzahlFuelltUndLeertDenOrt) {
+    frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("K"));
+    f->cmbLaender->setCode(QStringLiteral("DE"));
+    struct Fall {
+        QString plz;
+        QString ortVorher;
+        QString ortNachher;
+    };
+    const QList<Fall> faelle = {
+        {QStringLiteral("10115"), QStringLiteral("x"), QStringLiteral("Berlin")},
+        {QStringLiteral("80331"), QStringLiteral("Berlin"), QStringLiteral("München")},
+        {QStringLiteral("00000"), QStringLiteral("Berlin"), QString()},
+        {QString(), QStringLiteral("Berlin"), QStringLiteral("Berlin")}};
+    for (const Fall& c : faelle) {
+        tippen(f->txtDaten[4], c.plz);
+        tippen(f->txtDaten[5], c.ortVorher);
+        emit f->txtDaten[4]->fokusVerloren();
+        EXPECT_EQ(f->txtDaten[5]->text(), c.ortNachher) << c.plz.toStdString();
+    }
+}
+
+TEST_F(AdressenFensterTest, KarteEmailUndWebKnoepfe) {
+    frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("K"));
+    adresseEingeben(f, QStringLiteral("Kunde"));
+    tippen(f->txtDaten[5], QString());
+    f->KarteOeffnen();
+    EXPECT_TRUE(GeoeffneteAdressen().isEmpty()) << "without a city the map stays shut";
+    tippen(f->txtDaten[5], QStringLiteral("Berlin"));
+    f->KarteOeffnen();
+    ASSERT_EQ(GeoeffneteAdressen().size(), 1);
+    EXPECT_EQ(QUrlQuery(GeoeffneteAdressen()[0]).queryItemValue(QStringLiteral("saddr"), QUrl::FullyDecoded),
+              QStringLiteral("Berlin 10115, Hauptstraße 1"));
+
+    EXPECT_FALSE(f->mnuInternEMail->isEnabled()) << "no internal e-mail window yet";
+    f->mnuStandardEMail->trigger();
+    ASSERT_EQ(GeoeffneteAdressen().size(), 2);
+    EXPECT_EQ(GeoeffneteAdressen()[1].toString(), QStringLiteral("mailto:info@example.org"));
+    tippen(f->txtDaten[8], QStringLiteral("kein-at"));
+    f->mnuStandardEMail->trigger();
+    EXPECT_EQ(letzteBox(), Meldung(76));
+
+    tippen(f->txtDaten[9], QStringLiteral("www.example.org"));
+    emit f->txtDaten[9]->seitenknopfGeklickt();
+    EXPECT_EQ(letzteBox(), Meldung(77));
+    tippen(f->txtDaten[9], QStringLiteral("https://www.example.org"));
+    emit f->txtDaten[9]->seitenknopfGeklickt();
+    ASSERT_EQ(GeoeffneteAdressen().size(), 3);
+    EXPECT_EQ(GeoeffneteAdressen()[2].host(), QStringLiteral("www.example.org"));
+}
+
+TEST_F(AdressenFensterTest, LogoBleibtAlsBytesErhalten) {
+    QTemporaryDir ordner;
+    const QString pfad = ordner.filePath(QStringLiteral("logo.png"));
+    QImage bild(16, 16, QImage::Format_RGB32);
+    bild.fill(Qt::red);
+    ASSERT_TRUE(bild.save(pfad));
+
+    frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("M"));
+    adresseEingeben(f, QStringLiteral("Sender"));
+    f->ssTab->setCurrentIndex(4);
+    tippen(f->txtFolder, pfad);
+    EXPECT_TRUE(f->logoGezeigt());
+    druecken(f, "btnSave");
+    QFile datei(pfad);
+    const qint64 groesse = datei.size();
+    EXPECT_EQ(wert(QStringLiteral("SELECT length(Blob) FROM tblAdressen")).toLongLong(), groesse);
+    ASSERT_TRUE(QFile::remove(pfad));
+
+    frmAdressen::Oeffnen(QStringLiteral("M"));
+    EXPECT_EQ(f->txtFolder->text(), pfad);
+    EXPECT_TRUE(f->logoGezeigt()) << "the picture comes from the stored bytes";
+    // An emptied path keeps the stored picture.
+    emit f->btnDelete->clicked();
+    EXPECT_FALSE(f->logoGezeigt());
+    druecken(f, "btnSave");
+    EXPECT_EQ(wert(QStringLiteral("SELECT length(Blob) FROM tblAdressen")).toLongLong(), groesse);
+}
+
+TEST_F(AdressenFensterTest, DatenbankEinstellungenSpeichern) {
+    frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("M"));
+    EXPECT_TRUE(f->optDB[0]->isChecked());
+    EXPECT_EQ(f->txtConnect->text(), t->dbFile());
+    f->optDB[1]->click();
+    EXPECT_EQ(f->txtConnect->text(), QString());
+    // Cancelling the file choice puts the current database back.
+    dateiAntwort.clear();
+    emit f->txtConnect->seitenknopfGeklickt();
+    EXPECT_EQ(f->txtConnect->text(), t->dbFile());
+    f->optDB[0]->click();
+    dateiAntwort = QStringLiteral("/daten/andere.sqlite");
+    emit f->txtConnect->seitenknopfGeklickt();
+    EXPECT_EQ(f->txtConnect->text(), dateiAntwort);
+
+    QList<int> gefragt;
+    DialogAntwortenSetzen({[&](const BoxAnfrage& a) {
+                               gefragt << (a.text == Meldung(78) ? 78 : a.text == Meldung(87) ? 87 : 0);
+                               return gefragt.size() == 1 ? QMessageBox::Yes : QMessageBox::No;
+                           },
+                           {},
+                           {}});
+    emit f->btnEinstellungenSpeichern->clicked();
+    EXPECT_EQ(gefragt, (QList<int>{78, 87}));
+    Einstellungen e;
+    EXPECT_EQ(e.Lesen(QStringLiteral("SQLConnect")), QStringLiteral("False"));
+    EXPECT_EQ(e.Lesen(QStringLiteral("DBFile")), QStringLiteral("/daten/andere.sqlite"));
+    e.Loeschen(QStringLiteral("SQLConnect"));
+    e.Loeschen(QStringLiteral("DBFile"));
+}
+
+TEST_F(AdressenFensterTest, ListenDesMandantenZeigenAlleBankenUndBedingungen) {
+    frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("M"));
+    adresseEingeben(f, QStringLiteral("Sender"));
+    druecken(f, "btnSave");
+    f->BankenOeffnen();
+    frmBanken* b = frmBanken::Oeffnen(1, QStringLiteral("M"));
+    tippen(b->txtDaten[0], QStringLiteral("DE02100100100006820101"));
+    tippen(b->txtDaten[1], QStringLiteral("Postbank"));
+    tippen(b->txtDaten[2], QStringLiteral("PBNKDEFF"));
+    druecken(b, "btnSave");
+    f->ssTab->setCurrentIndex(0);
+    f->ssTab->setCurrentIndex(2);
+    ASSERT_EQ(f->lvBanken->zeilen(), 1);
+    EXPECT_EQ(f->lvBanken->zelle(0, 2), QStringLiteral("Postbank"));
+    EXPECT_EQ(f->lvBanken->kopf(2), QStringLiteral("Bank"));
+}
+
+} // namespace

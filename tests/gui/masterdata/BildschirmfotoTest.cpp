@@ -1,0 +1,105 @@
+// Pictures of the filled windows for a look by eye: only when KELNO_BILDER names a folder (run it under
+// a real display, e.g. xvfb-run), else skipped.
+#include "StammTesthilfe.h"
+
+#include "gui/masterdata/frmAdressen.h"
+#include "gui/masterdata/frmBanken.h"
+#include "gui/masterdata/frmKontakte.h"
+#include "gui/masterdata/frmTextbausteine.h"
+#include "gui/masterdata/frmZahlungsbedingungen.h"
+#include "gui/ui/Auswahlliste.h"
+#include "gui/ui/modFormular.h"
+
+#include <QCheckBox>
+#include <QDir>
+#include <QImage>
+#include <QTabWidget>
+
+namespace {
+
+class BildschirmfotoTest : public FensterTest {
+protected:
+    void SetUp() override {
+        ordner = qEnvironmentVariable("KELNO_BILDER");
+        if (ordner.isEmpty())
+            GTEST_SKIP() << "KELNO_BILDER not set";
+        FensterTest::SetUp();
+        StilEinrichten(*qApp);
+        QDir().mkpath(ordner);
+    }
+    void foto(QWidget* w, const QString& name) {
+        QApplication::processEvents();
+        EXPECT_TRUE(w->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png")));
+    }
+    template <typename F> static void person(F* f, const QString& name) {
+        f->cmbAnreden->setCode(QStringLiteral("3"));
+        tippen(f->txtDaten[1], name);
+        tippen(f->txtDaten[2], QStringLiteral("Abteilung Rechnungswesen"));
+        tippen(f->txtDaten[3], QStringLiteral("Friedrichstraße 123"));
+        f->cmbLaender->setCode(QStringLiteral("DE"));
+        tippen(f->txtDaten[4], QStringLiteral("10117"));
+        tippen(f->txtDaten[5], QStringLiteral("Berlin"));
+        tippen(f->txtDaten[6], QStringLiteral("+49 30 1234567"));
+        tippen(f->txtDaten[7], QStringLiteral("+49 30 1234568"));
+        tippen(f->txtDaten[8], QStringLiteral("rechnung@muster-software.example"));
+        tippen(f->txtDaten[9], QStringLiteral("https://www.muster-software.example"));
+    }
+    QString ordner;
+};
+
+TEST_F(BildschirmfotoTest, AlleFensterGefuellt) {
+    frmAdressen* a = frmAdressen::Oeffnen(QStringLiteral("M"));
+    person(a, QStringLiteral("Muster Software GmbH"));
+    a->cmbSprache->setCode(QStringLiteral("DE"));
+    tippen(a->txtDaten[11], QStringLiteral("04011000-1234512345-06"));
+    tippen(a->txtDaten[12], QStringLiteral("DE123456789"));
+    tippen(a->txtDaten[10], QStringLiteral("Sender of every invoice"));
+    druecken(a, "btnSave");
+    foto(a, QStringLiteral("frmAdressen_M_1"));
+
+    frmKontakte* k = frmKontakte::Oeffnen(1, QStringLiteral("M"));
+    person(k, QStringLiteral("Erika Mustermann"));
+    tippen(k->txtDaten[10], QStringLiteral("Ansprechpartnerin für alle Rechnungsfragen"));
+    druecken(k, "btnSave");
+    foto(k, QStringLiteral("frmKontakte"));
+
+    frmBanken* b = frmBanken::Oeffnen(1, QStringLiteral("M"));
+    tippen(b->txtDaten[0], QStringLiteral("DE02 1001 0010 0006 8201 01"));
+    tippen(b->txtDaten[1], QStringLiteral("Postbank Berlin"));
+    tippen(b->txtDaten[2], QStringLiteral("PBNKDEFF"));
+    tippen(b->txtDaten[3], QStringLiteral("Muster Software GmbH"));
+    b->chkStandardKontoJN->setChecked(true);
+    druecken(b, "btnSave");
+    foto(b, QStringLiteral("frmBanken"));
+
+    frmZahlungsbedingungen* z = frmZahlungsbedingungen::Oeffnen(1, QStringLiteral("M"));
+    tippen(z->txtDaten[0], QStringLiteral("Zahlbar innerhalb von 14 Tagen ohne Abzug"));
+    druecken(z, "btnSave");
+    druecken(z, "btnSave");
+    foto(z, QStringLiteral("frmZahlungsbedingungen"));
+
+    frmTextbausteine* t = frmTextbausteine::AlsAuswahl(true);
+    tippen(t->txtDaten[0],
+           QStringLiteral("Leistungszeitraum: 01.01. bis 31.01.\nVielen Dank für Ihren Auftrag."));
+    druecken(t, "btnSave");
+    foto(t, QStringLiteral("frmTextbausteine"));
+
+    a->ssTab->setCurrentIndex(1);
+    foto(a, QStringLiteral("frmAdressen_M_2"));
+    a->ssTab->setCurrentIndex(2);
+    foto(a, QStringLiteral("frmAdressen_M_3"));
+    a->ssTab->setCurrentIndex(4);
+    foto(a, QStringLiteral("frmAdressen_M_5"));
+    frmAdressen::Oeffnen(QStringLiteral("K"));
+    druecken(a, "btnNew");
+    person(a, QStringLiteral("Stadtverwaltung Musterhausen"));
+    druecken(a, "btnSave");
+    foto(a, QStringLiteral("frmAdressen_K_1"));
+    Kontext().Sprache = QStringLiteral("GB");
+    frmAdressen::Oeffnen(QStringLiteral("K"));
+    foto(a, QStringLiteral("frmAdressen_K_1_GB"));
+    frmKontakte::Oeffnen(1, QStringLiteral("M"));
+    foto(k, QStringLiteral("frmKontakte_GB"));
+}
+
+} // namespace
