@@ -85,6 +85,10 @@ TextFeld::TextFeld(const QString& name, const QString& beschriftung, QWidget* el
     m_knopf = new QToolButton(this);
     m_knopf->setText(QStringLiteral("…"));
     m_knopf->setFocusPolicy(Qt::NoFocus);
+    m_knopf->setStyleSheet(
+        QStringLiteral("QToolButton { background: rgb(224,224,224); border: 1px solid black; "
+                       "padding: 1px 4px; } QToolButton:hover { border-color: rgb(255,0,0); }"
+                       "QToolButton:disabled { color: gray; border-color: gray; }"));
     m_knopf->hide();
     zeile->addWidget(m_knopf);
     connect(m_knopf, &QToolButton::clicked, this, &TextFeld::seitenaktion);
