@@ -30,6 +30,7 @@ frmAbout::frmAbout(QWidget* eltern) : QWidget(eltern) {
                                          "QLabel:hover { color: rgb(255,0,0); }"));
     m_link->installEventFilter(this);
     spalte->addWidget(m_link);
+    m_logo = KelnoLogo(QSize(width() - TwipsZuPixel(600), TwipsZuPixel(2100)));
 }
 
 QString frmAbout::Herstellerseite() {
@@ -55,6 +56,5 @@ void frmAbout::paintEvent(QPaintEvent*) {
     grund.setColorAt(0, QColor(252, 252, 251));
     grund.setColorAt(1, QColor(226, 226, 220));
     p.fillRect(rect(), grund);
-    const QPixmap logo = KelnoLogo(QSize(width() - TwipsZuPixel(600), TwipsZuPixel(2100)));
-    p.drawPixmap(TwipsZuPixel(300), TwipsZuPixel(250), logo);
+    p.drawPixmap(TwipsZuPixel(300), TwipsZuPixel(250), m_logo);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QPixmap>
 #include <QWidget>
 
 class QLabel;
@@ -20,4 +21,5 @@ protected:
 private:
     QLabel* m_version = nullptr;
     QLabel* m_link = nullptr;
+    QPixmap m_logo; // drawn once; the box has a fixed size
 };

@@ -53,16 +53,9 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     resize(TwipsZuPixel(16080), TwipsZuPixel(12960));
     FensterAnmelden(QStringLiteral("btnMandant"), [] { frmAdressen::Oeffnen(QStringLiteral("M")); });
     FensterAnmelden(QStringLiteral("btnKunden"), [] { frmAdressen::Oeffnen(QStringLiteral("K")); });
-    FensterAnmelden(QStringLiteral("btnXRechnung"), [] {
-        frmXRechnung* editor = frmXRechnung::Oeffnen();
-        if (editor->property("kelnoTextbausteine").toBool())
-            return;
-        editor->setProperty("kelnoTextbausteine", true);
-        // The text-block buttons of the editor open the chooser, whose "Verwenden" fills the editor.
-        connect(editor, &frmXRechnung::textbausteinGewuenscht, editor, [editor](bool inBemerkung) {
-            connect(frmTextbausteine::AlsAuswahl(inBemerkung), &frmTextbausteine::verwenden, editor,
-                    &frmXRechnung::TextbausteinEinsetzen, Qt::UniqueConnection);
-        });
+    FensterAnmelden(QStringLiteral("btnXRechnung"), [this] {
+        connect(frmXRechnung::Oeffnen(), &frmXRechnung::textbausteinGewuenscht, this,
+                &frmMDI::textbausteinWaehlen, Qt::UniqueConnection);
     });
 }
 
@@ -131,6 +124,13 @@ void frmMDI::leisteAufbauen() {
     for (const QString& key : fensterEintraege)
         m_leiste->setAktiv(key, false);
     connect(m_leiste, &Befehlsleiste::geklickt, this, &frmMDI::befehl);
+}
+
+void frmMDI::textbausteinWaehlen(bool inBemerkung) {
+    // The editor's text-block buttons open the chooser, whose "Verwenden" fills the editor.
+    if (auto* editor = qobject_cast<frmXRechnung*>(sender()))
+        connect(frmTextbausteine::AlsAuswahl(inBemerkung), &frmTextbausteine::verwenden, editor,
+                &frmXRechnung::TextbausteinEinsetzen, Qt::UniqueConnection);
 }
 
 void frmMDI::FensterAnmelden(const QString& schluessel, std::function<void()> oeffnen) {

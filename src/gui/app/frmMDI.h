@@ -41,6 +41,7 @@ private:
     void leisteAufbauen();
     void befehl(const QString& schluessel);
     void handbuchOeffnen();
+    void textbausteinWaehlen(bool inBemerkung);
 
     Befehlsleiste* m_leiste = nullptr;
     frmBackground* m_flaeche = nullptr;

@@ -98,10 +98,9 @@ void Auswahlliste::zeileAnzeigen() {
 }
 
 QString Auswahlliste::List(int spalte, int zeile) const {
-    if (zeile < 0 || zeile >= m_zeilen.size() || spalte < 1)
-        return QString();
-    const QStringList zellen = m_zeilen[zeile].split(QLatin1Char('\t'));
-    return spalte <= zellen.size() ? zellen[spalte - 1] : QString();
+    // The drop-down's items already hold the cells; a missing column reads as empty.
+    const QTreeWidgetItem* item = spalte >= 1 ? m_liste->topLevelItem(zeile) : nullptr;
+    return item ? item->text(spalte - 1) : QString();
 }
 
 QString Auswahlliste::Code() const {

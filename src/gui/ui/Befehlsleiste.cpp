@@ -1,6 +1,6 @@
 #include "gui/ui/Befehlsleiste.h"
 
-#include "gui/ui/TextFeld.h"
+#include "gui/ui/Tipps.h"
 
 #include <QAction>
 #include <QActionGroup>
@@ -21,7 +21,6 @@ QAction* Befehlsleiste::anlegen(const QString& schluessel, const QString& text, 
     a->setProperty("tippTitel", QStringLiteral("Hinweis"));
     connect(a, &QAction::triggered, this, [this, schluessel] { emit geklickt(schluessel); });
     m_aktionen.insert(schluessel, a);
-    m_reihenfolge << schluessel;
     return a;
 }
 
@@ -29,6 +28,7 @@ QAction* Befehlsleiste::knopf(const QString& schluessel, const QString& text, co
                               const QIcon& bild) {
     QAction* a = anlegen(schluessel, text, bild);
     addAction(a);
+    m_reihenfolge << schluessel;
     setTipp(schluessel, tipp);
     return a;
 }
@@ -55,6 +55,7 @@ QAction* Befehlsleiste::menueKnopf(const QString& schluessel, const QString& tex
     a->setMenu(m);
     m_menues.insert(schluessel, m);
     addAction(a);
+    m_reihenfolge << schluessel;
     if (auto* b = qobject_cast<QToolButton*>(widgetForAction(a)))
         b->setPopupMode(QToolButton::InstantPopup);
     setTipp(schluessel, tipp);
@@ -67,7 +68,6 @@ QAction* Befehlsleiste::menuePunkt(const QString& menueSchluessel, const QString
     if (!m)
         return nullptr;
     QAction* a = anlegen(schluessel, text, bild);
-    m_reihenfolge.removeLast(); // menu items are listed under their menu
     a->setProperty("kelnoMenue", menueSchluessel);
     m->addAction(a);
     return a;

@@ -31,12 +31,6 @@ bool istDatumsformat(int f) {
 
 } // namespace
 
-QString TippText(const QString& titel, const QString& text) {
-    if (text.isEmpty())
-        return QString();
-    return QStringLiteral("<b>%1</b><br/>%2").arg(titel.toHtmlEscaped(), text.toHtmlEscaped());
-}
-
 TextFeld::TextFeld(const QString& name, const QString& beschriftung, QWidget* eltern, int format,
                    bool mehrzeilig)
     : QWidget(eltern), m_mehrzeilig(mehrzeilig) {
@@ -154,6 +148,7 @@ void TextFeld::setCode(const QString& code) {
 
 void TextFeld::setFormat(int format) {
     m_format = format;
+    m_angewandteSprache.clear();
     if (!m_zeile) {
         spracheAnwenden();
         return;
@@ -163,13 +158,17 @@ void TextFeld::setFormat(int format) {
     if (format == Port)
         m_zeile->setValidator(new QIntValidator(0, 65535, m_zeile));
     const bool knopf = format == Betrag || istDatumsformat(format) || format == Datei || format == Ordner;
-    m_knopf->setVisible(knopf || m_knopf->isVisible());
+    m_knopf->setVisible(knopf || !m_knopf->isHidden());
     if (istDatumsformat(format))
         setMaxLaenge(10);
     spracheAnwenden();
 }
 
 void TextFeld::spracheAnwenden() {
+    // Styling and translation both call this; the mask and tips change only with the language.
+    if (m_angewandteSprache == Kontext().Sprache)
+        return;
+    m_angewandteSprache = Kontext().Sprache;
     const bool de = deutsch();
     QString knopfTipp;
     switch (m_format) {

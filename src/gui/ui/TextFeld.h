@@ -4,6 +4,8 @@
 #include <QDate>
 #include <QWidget>
 
+#include "gui/ui/Tipps.h"
+
 class QCheckBox;
 class QLabel;
 class QLineEdit;
@@ -125,7 +127,5 @@ private:
     QString m_tippTitel;
     QColor m_hervorhebung = QColor(0, 0, 0);
     QColor m_hintergrund;
+    QString m_angewandteSprache; // language whose mask and tips the field shows
 };
-
-// Qt rich-text tip with a bold title line, the program's balloon tips.
-QString TippText(const QString& titel, const QString& text);

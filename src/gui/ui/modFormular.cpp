@@ -91,9 +91,8 @@ void tippAlsBallon(QWidget* w) {
         text = w->toolTip();
         if (text.isEmpty() || Qt::mightBeRichText(text))
             return;
-        w->setProperty("tippText", text);
     }
-    w->setToolTip(TippText(QStringLiteral("Hinweis"), text));
+    TippSetzen(w, text);
 }
 
 } // namespace

@@ -33,11 +33,6 @@ QList<QWidget*> steuerelemente(QWidget* fenster) {
     return ergebnis;
 }
 
-void tippSetzen(QWidget* w, const QString& text) {
-    w->setProperty("tippText", text);
-    w->setToolTip(TippText(QStringLiteral("Hinweis"), text));
-}
-
 void barUebersetzen(Befehlsleiste* leiste, const QHash<QString, Beschriftung>& zeilen) {
     for (QAction* a : leiste->findChildren<QAction*>()) {
         const QString key = a->objectName();
@@ -88,7 +83,7 @@ void FormularUebersetzen(QWidget* fenster, const QString& sprache) {
                 if (b->text)
                     label->setText(*b->text);
                 if (b->tipp)
-                    tippSetzen(label, *b->tipp);
+                    TippSetzen(label, *b->tipp);
             }
         } else if (auto* leiste = qobject_cast<Befehlsleiste*>(w)) {
             if (!bar)
@@ -103,7 +98,7 @@ void FormularUebersetzen(QWidget* fenster, const QString& sprache) {
                 if (b->text)
                     rahmen->setTitle(*b->text);
                 if (b->tipp)
-                    tippSetzen(rahmen, *b->tipp);
+                    TippSetzen(rahmen, *b->tipp);
             } else if (auto* knopf = qobject_cast<QAbstractButton*>(w)) {
                 // Option buttons are translated only when named as such ("opt…").
                 if (qobject_cast<QRadioButton*>(w) && !name.startsWith(QLatin1String("opt")))
@@ -111,7 +106,7 @@ void FormularUebersetzen(QWidget* fenster, const QString& sprache) {
                 if (b->text)
                     knopf->setText(*b->text);
                 if (b->tipp)
-                    tippSetzen(knopf, *b->tipp);
+                    TippSetzen(knopf, *b->tipp);
             }
         }
     }
