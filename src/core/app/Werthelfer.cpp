@@ -188,6 +188,12 @@ std::optional<Dezimal> AlsDezimal(const QVariant& wert, const Zahlenformat& zahl
     }
 }
 
+std::optional<Dezimal> BetragOderNull(const QString& text, const Zahlenformat& zahlen) {
+    if (istTrimmbarLeer(text))
+        return Dezimal();
+    return Dezimal::ausText(text, zahlen);
+}
+
 std::optional<QDate> DatumLesen(const QString& text) {
     const QString t = text.trimmed();
     for (const char* format : {"dd.MM.yyyy", "d.M.yyyy"}) {

@@ -45,6 +45,9 @@ QString FormatMuster(const Dezimal& wert, const QString& muster, const Zahlenfor
 
 // Reads a value as an exact decimal: Dezimal, integer, floating point, or text in the user's notation.
 std::optional<Dezimal> AlsDezimal(const QVariant& wert, const Zahlenformat& zahlen = {});
+// An amount field as shown ("1.234,50 €"): a blank field counts as 0, any other text must be an amount
+// in the user's notation. The writer and the invoice store read the totals so.
+std::optional<Dezimal> BetragOderNull(const QString& text, const Zahlenformat& zahlen = {});
 
 // A pause that keeps the windows responsive (events are processed while waiting; no busy loop).
 void Warten(int sekunden);

@@ -25,18 +25,13 @@ QString LogbuchEintrag(const QString& computer, const QDateTime& zeitpunkt, cons
             *schreibFehler = QStringLiteral("No database connection.");
     } else {
         QSqlQuery q(db);
-        q.prepare(
+        AbfrageAusfuehren(
+            q,
             QStringLiteral("INSERT INTO tblLogbuch (Computer, Datum, Funktionsname, Beschreibung, FehlerNr, "
-                           "Description, Anwender) VALUES (?, ?, ?, ?, ?, ?, ?)"));
-        q.addBindValue(text(computer));
-        q.addBindValue(QDateTime::currentDateTime());
-        q.addBindValue(text(funktion));
-        q.addBindValue(text(beschreibung));
-        q.addBindValue(fehlerNummer);
-        q.addBindValue(text(fehlerText));
-        q.addBindValue(text(anwender));
-        if (!q.exec() && schreibFehler)
-            *schreibFehler = FehlerText(q.lastError());
+                           "Description, Anwender) VALUES (?, ?, ?, ?, ?, ?, ?)"),
+            {text(computer), QDateTime::currentDateTime(), text(funktion), text(beschreibung), fehlerNummer,
+             text(fehlerText), text(anwender)},
+            schreibFehler);
     }
     const QStringList zeilen = {
         Meldung(75),

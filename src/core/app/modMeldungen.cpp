@@ -10,10 +10,8 @@ QString Meldung(int nummer) {
     if (!k.DBVerbunden)
         return QString();
     QSqlQuery q(DB());
-    q.setForwardOnly(true);
-    q.prepare(QStringLiteral("SELECT DE, GB FROM tblMeldungen WHERE ID = ?"));
-    q.addBindValue(nummer);
-    if (!q.exec() || !q.next())
+    if (!AbfrageLesen(q, QStringLiteral("SELECT DE, GB FROM tblMeldungen WHERE ID = ?"), {nummer}) ||
+        !q.next())
         return QStringLiteral("Not Entry in Database");
     const QVariant text = q.value(k.Sprache == QLatin1String("DE") ? 0 : 1);
     return text.isNull() ? QString() : text.toString();

@@ -115,7 +115,6 @@ bool IstIntegritaetsFehler(const QSqlError& fehler) {
     return code == QLatin1String("19") || code == QLatin1String("787") ||
            code.startsWith(QLatin1String("23")) || code == QLatin1String("547") ||
            text.contains(QLatin1String("FOREIGN KEY"), Qt::CaseInsensitive) ||
-           text.contains(QLatin1String("foreign key"), Qt::CaseInsensitive) ||
            text.contains(QLatin1String("REFERENCE constraint"), Qt::CaseInsensitive) ||
            text.contains(QLatin1String("23503"));
 }
@@ -172,27 +171,25 @@ bool Verbinden(const VerbindungsZiel& ziel, const QString& name, QString* fehler
             db.setPassword(ziel.passwort);
     }
     db.setConnectOptions(optionen);
-    if (!db.open()) {
-        if (fehler)
-            *fehler = FehlerText(db.lastError());
-        db = QSqlDatabase();
-        QSqlDatabase::removeDatabase(name);
-        return false;
-    }
     QString f;
-    bool ok = true;
-    switch (DialektVon(db)) {
-    case Dialekt::SQLite:
-        // The first statement also proves that the file is a database at all.
-        ok = ausfuehren(db, QStringLiteral("PRAGMA foreign_keys = ON"), &f) &&
-             ausfuehren(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), &f);
-        break;
-    case Dialekt::PostgreSQL:
-        ok = ausfuehren(db, QStringLiteral("SET client_encoding = 'UTF8'"), &f);
-        break;
-    default:
-        break;
+    bool ok = db.open();
+    if (!ok) {
+        f = FehlerText(db.lastError());
+    } else {
+        switch (DialektVon(db)) {
+        case Dialekt::SQLite:
+            // The first statement also proves that the file is a database at all.
+            ok = ausfuehren(db, QStringLiteral("PRAGMA foreign_keys = ON"), &f) &&
+                 ausfuehren(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), &f);
+            break;
+        case Dialekt::PostgreSQL:
+            ok = ausfuehren(db, QStringLiteral("SET client_encoding = 'UTF8'"), &f);
+            break;
+        default:
+            break;
+        }
     }
+    // One way out for every failure: no half-opened connection stays registered under the name.
     if (!ok) {
         if (fehler)
             *fehler = f;
@@ -280,7 +277,7 @@ QSqlDatabase Berichtsverbindung() {
 }
 
 bool TransaktionBeginnen(QSqlDatabase& db, QString* fehler) {
-    if (DialektVon(db) == Dialekt::SQLite && db.driverName() == QLatin1String("QSQLITE"))
+    if (db.driverName() == QLatin1String("QSQLITE"))
         return ausfuehren(db, QStringLiteral("BEGIN IMMEDIATE"), fehler);
     if (db.transaction())
         return true;
@@ -322,4 +319,9 @@ bool AbfrageAusfuehren(QSqlQuery& q, const QString& sql, const QVariantList& wer
         return false;
     }
     return true;
+}
+
+bool AbfrageLesen(QSqlQuery& q, const QString& sql, const QVariantList& werte, QString* fehler) {
+    q.setForwardOnly(true);
+    return AbfrageAusfuehren(q, sql, werte, fehler);
 }

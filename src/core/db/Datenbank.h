@@ -59,6 +59,10 @@ void TransaktionVerwerfen(QSqlDatabase& db);
 // Prepares `sql`, binds `werte` in order and runs it; false with the error text when that fails.
 bool AbfrageAusfuehren(QSqlQuery& q, const QString& sql, const QVariantList& werte,
                        QString* fehler = nullptr);
+// The same for a query whose rows are read once, front to back: forward-only, so the driver keeps no
+// copy of the rows already read.
+bool AbfrageLesen(QSqlQuery& q, const QString& sql, const QVariantList& werte = {},
+                  QString* fehler = nullptr);
 
 // The database refused a change because other rows refer to the row (or a key constraint).
 bool IstIntegritaetsFehler(const QSqlError& fehler);

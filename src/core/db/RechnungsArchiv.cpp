@@ -35,9 +35,7 @@ QVariant leerAlsNull(const QString& s) {
 
 // An amount in the user's notation; an empty field counts as 0.
 std::optional<double> betrag(const QString& text, const Zahlenformat& zahlen) {
-    if (text.trimmed().isEmpty())
-        return 0.0;
-    const auto d = Dezimal::ausText(text, zahlen);
+    const auto d = BetragOderNull(text, zahlen);
     if (!d)
         return std::nullopt;
     return d->alsDouble();
@@ -257,8 +255,7 @@ QList<RechnungsUebersichtZeile> RechnungenImMonat(int jahr, int monat, QString* 
         return zeilen;
     }
     QSqlQuery q(DB());
-    q.setForwardOnly(true);
-    if (!AbfrageAusfuehren(
+    if (!AbfrageLesen(
             q,
             QStringLiteral(
                 "SELECT RGID, BT1, BT2, BT9, BT20, BT44, BT85, Buchungsbetrag, Ust7Betrag, Betrag7, "
@@ -288,8 +285,7 @@ QList<RechnungsUebersichtZeile> RechnungenImMonat(int jahr, int monat, QString* 
 QList<DokumentZeile> DokumenteZurRechnung(qint32 rgid, QString* fehler) {
     QList<DokumentZeile> zeilen;
     QSqlQuery q(DB());
-    q.setForwardOnly(true);
-    if (!AbfrageAusfuehren(
+    if (!AbfrageLesen(
             q,
             QStringLiteral(
                 "SELECT RGID, BT1, Dateiname, Dateigroesse, DatumAnlage, Anwender FROM tblDokumente "
@@ -311,9 +307,7 @@ QList<DokumentZeile> DokumenteZurRechnung(qint32 rgid, QString* fehler) {
 
 QByteArray DokumentInhalt(qint32 rgid, QString* fehler) {
     QSqlQuery q(DB());
-    q.setForwardOnly(true);
-    if (!AbfrageAusfuehren(q, QStringLiteral("SELECT Dokument FROM tblDokumente WHERE RGID = ?"), {rgid},
-                           fehler))
+    if (!AbfrageLesen(q, QStringLiteral("SELECT Dokument FROM tblDokumente WHERE RGID = ?"), {rgid}, fehler))
         return QByteArray();
     if (!q.next()) {
         if (fehler)
@@ -440,9 +434,8 @@ std::optional<RechnungsUebernahme> PositionenAusDB(const QList<QSqlRecord>& date
         const auto satz = SteuersatzText(satzRoh, zahlen);
         if (!satz)
             return scheitern(nr, QStringLiteral("BT152 \"%1\" ist kein Steuersatz (7 oder 19)").arg(satzRoh));
-        const auto netto = menge->mal(*preis);
-        const auto brutto = netto ? netto->mal(*Dezimal::aus(100 + satz->toInt(), 2)) : std::nullopt;
-        if (!brutto)
+        const auto betraege = NettoUndBrutto(*menge, *preis, *satz);
+        if (!betraege)
             return scheitern(nr, QStringLiteral("Menge mal Preis ist zu groß"));
         RechnungsEingabe::Position z;
         z[0] = QString::number(vorhandeneZeilen + u.positionen.size() + 1);
@@ -451,8 +444,8 @@ std::optional<RechnungsUebernahme> PositionenAusDB(const QList<QSqlRecord>& date
         z[3] = menge->alsText(zahlen);
         z[4] = preis->alsText(zahlen);
         z[5] = *satz;
-        z[6] = FormatMuster(*netto, kMuster, zahlen);
-        z[7] = FormatMuster(*brutto, kMuster, zahlen);
+        z[6] = FormatMuster(betraege->netto, kMuster, zahlen);
+        z[7] = FormatMuster(betraege->brutto, kMuster, zahlen);
         u.positionen << z;
     }
     return u;

@@ -51,15 +51,7 @@ QString ressource(const QString& pfad) {
 bool ausfuehren(QSqlDatabase& db, const QString& sql, QString* fehler, const QVariantList& werte = {}) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    bool ok;
-    if (werte.isEmpty()) {
-        ok = q.exec(sql);
-    } else {
-        ok = q.prepare(sql);
-        for (const QVariant& w : werte)
-            q.addBindValue(w);
-        ok = ok && q.exec();
-    }
+    const bool ok = werte.isEmpty() ? q.exec(sql) : AbfrageAusfuehren(q, sql, werte);
     if (!ok && fehler)
         *fehler = FehlerText(q.lastError()) + QStringLiteral(" [") + sql.left(200) + QLatin1Char(']');
     return ok;
@@ -83,9 +75,11 @@ const QStringList& referenzTabellen() {
 
 // A table's rows may be spread over "<table>.tsv" and "<table>.<part>.tsv", one file per window.
 QStringList referenzDateien(const QString& tabelle) {
+    // The resources never change while the program runs: list them once.
+    static const QStringList alle = QDir(QStringLiteral(":/db/daten")).entryList(QDir::Files, QDir::Name);
     const QDir dir(QStringLiteral(":/db/daten"));
     QStringList dateien;
-    for (const QString& name : dir.entryList(QDir::Files, QDir::Name)) {
+    for (const QString& name : alle) {
         if (name == tabelle + QStringLiteral(".tsv") ||
             (name.startsWith(tabelle + QLatin1Char('.')) && name.endsWith(QStringLiteral(".tsv"))))
             dateien << dir.filePath(name);
@@ -149,6 +143,17 @@ bool schritteAusfuehren(QSqlDatabase& db, int von, int bis, QString* fehler) {
            ausfuehren(db, QStringLiteral("INSERT INTO tblSchemaVersion (Version) VALUES (?)"), fehler, {bis});
 }
 
+// Runs `arbeit` in one write transaction: all of it is kept, or none.
+template <typename Arbeit> bool inTransaktion(QSqlDatabase& db, QString* fehler, Arbeit arbeit) {
+    if (!TransaktionBeginnen(db, fehler))
+        return false;
+    if (!arbeit()) {
+        TransaktionVerwerfen(db);
+        return false;
+    }
+    return TransaktionAbschliessen(db, fehler);
+}
+
 bool dialektPruefen(const QSqlDatabase& db, QString* fehler) {
     if (!dialektOrdner(DialektVon(db)).isEmpty())
         return true;
@@ -185,15 +190,10 @@ int SchemaVersion(QSqlDatabase db, QString* fehler) {
 bool SchemaAnlegen(QSqlDatabase db, QString* fehler) {
     if (!dialektPruefen(db, fehler))
         return false;
-    if (!TransaktionBeginnen(db, fehler))
-        return false;
-    const bool ok = schritteAusfuehren(db, 0, AktuelleSchemaVersion(), fehler) &&
-                    referenzdatenEinspielen(db, false, fehler);
-    if (!ok) {
-        TransaktionVerwerfen(db);
-        return false;
-    }
-    return TransaktionAbschliessen(db, fehler);
+    return inTransaktion(db, fehler, [&] {
+        return schritteAusfuehren(db, 0, AktuelleSchemaVersion(), fehler) &&
+               referenzdatenEinspielen(db, false, fehler);
+    });
 }
 
 bool SchemaAktualisieren(QSqlDatabase db, QString* fehler) {
@@ -216,15 +216,12 @@ bool SchemaAktualisieren(QSqlDatabase db, QString* fehler) {
     }
     if (version == aktuell && referenzAktuell(db))
         return true;
-    if (!dialektPruefen(db, fehler) || !TransaktionBeginnen(db, fehler))
+    if (!dialektPruefen(db, fehler))
         return false;
-    const bool ok = (version == aktuell || schritteAusfuehren(db, version, aktuell, fehler)) &&
-                    referenzdatenEinspielen(db, true, fehler);
-    if (!ok) {
-        TransaktionVerwerfen(db);
-        return false;
-    }
-    return TransaktionAbschliessen(db, fehler);
+    return inTransaktion(db, fehler, [&] {
+        return (version == aktuell || schritteAusfuehren(db, version, aktuell, fehler)) &&
+               referenzdatenEinspielen(db, true, fehler);
+    });
 }
 
 bool DemoDatenEinspielen(QSqlDatabase db, QString* fehler) {
@@ -232,32 +229,29 @@ bool DemoDatenEinspielen(QSqlDatabase db, QString* fehler) {
         QStringLiteral("tblAdressen"),      QStringLiteral("tblKontakte"),
         QStringLiteral("tblBanken"),        QStringLiteral("tblZahlungsbedingungen"),
         QStringLiteral("tblTextbausteine"), QStringLiteral("tblNummernkreise")};
-    if (!TransaktionBeginnen(db, fehler))
-        return false;
-    bool ok = true;
-    for (const QString& tabelle : tabellen) {
-        const QString pfad = QStringLiteral(":/db/demo/") + tabelle + QStringLiteral(".tsv");
-        if (tabelle == QLatin1String("tblNummernkreise")) {
-            // The sample records used the first numbers of their ranges.
-            const QString tsv = ressource(pfad);
-            for (const QString& zeile : tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
-                const QStringList z = zeile.split(QLatin1Char('\t'));
-                if (z.size() != 2 || zeile.startsWith(QLatin1Char('#')) || z[0].startsWith(QLatin1Char('*')))
-                    continue;
-                ok = ok &&
-                     ausfuehren(db,
-                                QStringLiteral("UPDATE tblNummernkreise SET Wert = ? WHERE Schluessel = ?"),
-                                fehler, {z[1].toInt(), z[0]});
+    return inTransaktion(db, fehler, [&] {
+        bool ok = true;
+        for (const QString& tabelle : tabellen) {
+            const QString pfad = QStringLiteral(":/db/demo/") + tabelle + QStringLiteral(".tsv");
+            if (tabelle == QLatin1String("tblNummernkreise")) {
+                // The sample records used the first numbers of their ranges.
+                const QString tsv = ressource(pfad);
+                for (const QString& zeile : tsv.split(QLatin1Char('\n'), Qt::SkipEmptyParts)) {
+                    const QStringList z = zeile.split(QLatin1Char('\t'));
+                    if (z.size() != 2 || zeile.startsWith(QLatin1Char('#')) ||
+                        z[0].startsWith(QLatin1Char('*')))
+                        continue;
+                    ok = ok &&
+                         ausfuehren(
+                             db, QStringLiteral("UPDATE tblNummernkreise SET Wert = ? WHERE Schluessel = ?"),
+                             fehler, {z[1].toInt(), z[0]});
+                }
+                continue;
             }
-            continue;
+            ok = ok && TabelleEinspielen(db, tabelle, ressource(pfad), false, fehler);
         }
-        ok = ok && TabelleEinspielen(db, tabelle, ressource(pfad), false, fehler);
-    }
-    if (!ok) {
-        TransaktionVerwerfen(db);
-        return false;
-    }
-    return TransaktionAbschliessen(db, fehler);
+        return ok;
+    });
 }
 
 bool LokaleDatenbankAnlegen(const QString& pfad, bool demo, QString* fehler) {

@@ -15,12 +15,6 @@ bool istBezeichner(const QString& name) {
     return muster.match(name).hasMatch();
 }
 
-// A read-only query with bound values on the shared connection; false when it failed.
-bool lesen(QSqlQuery& q, const QString& sql, const QVariantList& werte, QString* fehler = nullptr) {
-    q.setForwardOnly(true);
-    return AbfrageAusfuehren(q, sql, werte, fehler);
-}
-
 // A cell of a picker row: Null is empty; a tab inside would split the cell, so it becomes a blank.
 QString zelle(const QVariant& wert) {
     if (wert.isNull())
@@ -36,7 +30,7 @@ PickerDaten pickerFuellen(const QString& sql, const QVariantList& werte, QList<P
     if (!Kontext().DBVerbunden)
         return p;
     QSqlQuery q(DB());
-    if (!lesen(q, sql, werte))
+    if (!AbfrageLesen(q, sql, werte))
         return p;
     const int anzahl = q.record().count();
     while (q.next()) {
@@ -68,8 +62,8 @@ qint32 NaechsteNummer(const QString& schluessel, bool commit, QString* fehler) {
     }
     if (!commit) {
         QSqlQuery q(db);
-        if (!lesen(q, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"), {schluessel},
-                   fehler))
+        if (!AbfrageLesen(q, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"),
+                          {schluessel}, fehler))
             return 0;
         return q.next() ? q.value(0).toInt() + 1 : 0;
     }
@@ -80,13 +74,9 @@ qint32 NaechsteNummer(const QString& schluessel, bool commit, QString* fehler) {
     qint32 nummer = 0;
     {
         QSqlQuery q(db);
-        bool ok =
-            q.prepare(QStringLiteral("UPDATE tblNummernkreise SET Wert = Wert + 1 WHERE Schluessel = ?"));
-        q.addBindValue(schluessel);
-        ok = ok && q.exec();
-        if (!ok) {
-            if (fehler)
-                *fehler = FehlerText(q.lastError());
+        if (!AbfrageAusfuehren(
+                q, QStringLiteral("UPDATE tblNummernkreise SET Wert = Wert + 1 WHERE Schluessel = ?"),
+                {schluessel}, fehler)) {
             q.finish();
             TransaktionVerwerfen(db);
             return 0;
@@ -98,8 +88,8 @@ qint32 NaechsteNummer(const QString& schluessel, bool commit, QString* fehler) {
             return 0;
         }
         QSqlQuery w(db);
-        if (!lesen(w, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"), {schluessel},
-                   fehler) ||
+        if (!AbfrageLesen(w, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"),
+                          {schluessel}, fehler) ||
             !w.next()) {
             w.finish();
             TransaktionVerwerfen(db);
@@ -118,8 +108,8 @@ QVariant OrtZurPLZ(const QString& land, const QString& plz) {
     if (!Kontext().DBVerbunden)
         return QVariant();
     QSqlQuery q(DB());
-    if (!lesen(q, QStringLiteral("SELECT Ort FROM tblPLZ WHERE LandID = ? AND PLZ = ? ORDER BY Rang"),
-               {land, plz}))
+    if (!AbfrageLesen(q, QStringLiteral("SELECT Ort FROM tblPLZ WHERE LandID = ? AND PLZ = ? ORDER BY Rang"),
+                      {land, plz}))
         return QString();
     if (!q.next() || q.value(0).isNull())
         return QString();
@@ -149,11 +139,12 @@ void MandantLaden() {
         return;
     }
     QSqlQuery q(DB());
-    if (!lesen(q,
-               QStringLiteral(
-                   "SELECT ID, Name1, ATyp, Strasse, LandID, PLZ, Ort, Telefon1, EMail, UstID, LeitwegID, "
-                   "Logo FROM tblAdressen WHERE ID = ? AND ATyp = ?"),
-               {1, QStringLiteral("M")}) ||
+    if (!AbfrageLesen(
+            q,
+            QStringLiteral(
+                "SELECT ID, Name1, ATyp, Strasse, LandID, PLZ, Ort, Telefon1, EMail, UstID, LeitwegID, "
+                "Logo FROM tblAdressen WHERE ID = ? AND ATyp = ?"),
+            {1, QStringLiteral("M")}) ||
         !q.next())
         return;
     auto text = [&q](const char* spalte) {
@@ -241,12 +232,10 @@ LoeschErgebnis DatensatzLoeschen(const QString& tabelle, const QString& schluess
         return e;
     }
     QSqlQuery q(db);
-    if (q.prepare(QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabelle, schluesselspalte))) {
-        q.addBindValue(id);
-        if (q.exec()) {
-            e.art = LoeschErgebnis::Geloescht;
-            return e;
-        }
+    if (AbfrageAusfuehren(q, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabelle, schluesselspalte),
+                          {id})) {
+        e.art = LoeschErgebnis::Geloescht;
+        return e;
     }
     const QSqlError f = q.lastError();
     e.art = IstIntegritaetsFehler(f) ? LoeschErgebnis::Referenziert : LoeschErgebnis::Fehler;
@@ -284,7 +273,7 @@ Datensatzliste DatensatzlisteLaden(const QString& tabelle, const QString& schlue
         sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ") + schluesselspalte;
     QSqlQuery q(DB());
-    if (!lesen(q, sql, werte, fehler))
+    if (!AbfrageLesen(q, sql, werte, fehler))
         return liste;
     while (q.next()) {
         if (suchen) {

@@ -13,6 +13,15 @@ std::optional<QString> SteuersatzText(const QString& text, const Zahlenformat& z
     return std::nullopt;
 }
 
+std::optional<PositionsBetraege> NettoUndBrutto(const Dezimal& menge, const Dezimal& preis,
+                                                const QString& satz) {
+    const auto netto = menge.mal(preis);
+    const auto brutto = netto ? netto->mal(*Dezimal::aus(100 + satz.toInt(), 2)) : std::nullopt;
+    if (!brutto)
+        return std::nullopt;
+    return PositionsBetraege{*netto, *brutto};
+}
+
 std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const PositionsEingabe& e,
                                                        const Zahlenformat& zahlen, QString* fehler) {
     auto melde = [fehler](const QString& text) {

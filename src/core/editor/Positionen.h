@@ -17,6 +17,14 @@ struct PositionsEingabe {
 // included); nullopt for any other text. The totals and the writer know only these two rates.
 std::optional<QString> SteuersatzText(const QString& text, const Zahlenformat& zahlen);
 
+// Net = quantity × price and gross = (1 + rate/100) × net, both unrounded, for a rate as SteuersatzText
+// gives it; nullopt when a product is too large. The import and the take-over compute their rows so.
+struct PositionsBetraege {
+    Dezimal netto, brutto;
+};
+std::optional<PositionsBetraege> NettoUndBrutto(const Dezimal& menge, const Dezimal& preis,
+                                                const QString& satz);
+
 // The cells of the row the add-position step appends as row number `zeilenAnzahl + 1`: article and
 // description cleaned (the XML characters are kept; the writer escapes them once), quantity and price
 // with two places, rate, net = Runden(quantity × price, 2) and gross = Runden((1 + rate/100) × net, 2),

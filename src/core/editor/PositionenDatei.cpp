@@ -148,9 +148,8 @@ PositionenAusText(const QByteArray& inhalt, Dateiart art, qsizetype ersteNummer,
             return scheitern(Zeilenfehler(
                 i + 1,
                 QStringLiteral("Ust \"%1\" ist kein Steuersatz (7 oder 19)").arg(felder.at(versatz + 4))));
-        const auto produkt = m->mal(*p);
-        const auto brutto = produkt ? produkt->mal(*Dezimal::aus(100 + satz->toInt(), 2)) : std::nullopt;
-        if (!brutto)
+        const auto betraege = NettoUndBrutto(*m, *p, *satz);
+        if (!betraege)
             return scheitern(Zeilenfehler(i + 1, QStringLiteral("Menge mal Preis ist zu groß")));
         RechnungsEingabe::Position z;
         z[0] = QString::number(nummer++);
@@ -159,8 +158,8 @@ PositionenAusText(const QByteArray& inhalt, Dateiart art, qsizetype ersteNummer,
         z[3] = menge;
         z[4] = preis;
         z[5] = *satz;
-        z[6] = Runden(*produkt, 2).alsText(zahlen);
-        z[7] = Runden(*brutto, 2).alsText(zahlen);
+        z[6] = Runden(betraege->netto, 2).alsText(zahlen);
+        z[7] = Runden(betraege->brutto, 2).alsText(zahlen);
         positionen << z;
     }
     return positionen;

@@ -13,11 +13,7 @@ using E = RechnungsEingabe;
 // free input and may be left empty.
 bool BetragLesen(const QString& text, const Zahlenformat& zahlen, const char* feld, Dezimal& wert,
                  QString& fehler) {
-    if (text.trimmed().isEmpty()) {
-        wert = Dezimal();
-        return true;
-    }
-    if (const auto d = Dezimal::ausText(text, zahlen)) {
+    if (const auto d = BetragOderNull(text, zahlen)) {
         wert = *d;
         return true;
     }

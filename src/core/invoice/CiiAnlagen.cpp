@@ -11,10 +11,6 @@ namespace cii {
 
 namespace {
 
-bool IstVerweis(const QString& pfad) {
-    return pfad.startsWith(QLatin1String("http"));
-}
-
 // Base64 turns every 3 bytes into 4 characters; a chunk of a multiple of 3 bytes encodes without
 // padding, so the chunks join into one valid Base64 text.
 constexpr qint64 kStueck = 3 * 64 * 1024;
@@ -65,7 +61,7 @@ QString Base64Anhaengen(QFile& datei, QByteArray& ziel) {
 
 qsizetype AnlageGroesse(const RechnungsEingabe::Anlage& anlage) {
     qsizetype groesse = 400 + 3 * (anlage[1].size() * 2 + anlage[2].size() * 2);
-    if (!IstVerweis(anlage[3]) && !MedienTyp(anlage[3]).isEmpty())
+    if (!IstAnlagenVerweis(anlage[3]) && !MedienTyp(anlage[3]).isEmpty())
         groesse += Base64Laenge(QFileInfo(anlage[3]).size());
     return groesse;
 }
@@ -75,7 +71,7 @@ QString AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
     const QString& name = anlage[1];
     const QString& beschreibung = anlage[2];
     const QString& pfad = anlage[3];
-    if (IstVerweis(pfad)) {
+    if (IstAnlagenVerweis(pfad)) {
         // A link keeps its address in the name column; the description is identifier and name.
         z(3, "<ram:AdditionalReferencedDocument>");
         z(4, "<ram:IssuerAssignedID>", AlsGetippt(beschreibung), "</ram:IssuerAssignedID>");
@@ -123,6 +119,10 @@ QString AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
 }
 
 } // namespace cii
+
+bool IstAnlagenVerweis(const QString& pfad) {
+    return pfad.startsWith(QLatin1String("http"));
+}
 
 QString MedienTyp(const QString& pfad) {
     struct Eintrag {

@@ -20,6 +20,9 @@ struct XmlErgebnis {
 // date that is not dd.mm.yyyy, and an attachment file that cannot be read.
 XmlErgebnis XRechnungErzeugen(const RechnungsEingabe& e);
 
+// An attachment given by a web address ("http…"): the document references it and never reads it.
+bool IstAnlagenVerweis(const QString& pfad);
+
 // Media type of an attachment by the last four characters of its path (exact, case-sensitive), ""
 // when the ending is not one the document embeds.
 QString MedienTyp(const QString& pfad);

@@ -3,6 +3,7 @@
 #include "app/Dezimal.h"
 #include "app/Werthelfer.h"
 #include "editor/Positionen.h"
+#include "invoice/CiiSchreiber.h"
 
 #include <QDate>
 #include <QFileInfo>
@@ -285,7 +286,8 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
             return std::nullopt;
         if (pfad->isEmpty())
             return scheitern(wo + QStringLiteral(": BT124 (Pfad oder Adresse) ohne Wert"));
-        const bool link = pfad->startsWith(QLatin1String("http"));
+        // Taken for a link exactly when the writer takes it for one.
+        const bool link = IstAnlagenVerweis(*pfad);
         if (name->isEmpty())
             *name = link ? *pfad : QFileInfo(*pfad).fileName();
         if (beschreibung->isEmpty())

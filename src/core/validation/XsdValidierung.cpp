@@ -50,13 +50,20 @@ QString Zeilentext(const XsdMeldung& m) {
     return m.zeile > 0 ? QStringLiteral("Zeile %1: %2").arg(m.zeile).arg(m.text) : m.text;
 }
 
+// The errors among the messages, one line each; warnings are left out.
+QStringList Fehlerzeilen(const Sammler& s) {
+    QStringList zeilen;
+    for (const auto& m : s.meldungen)
+        if (!m.warnung)
+            zeilen.append(Zeilentext(m));
+    return zeilen;
+}
+
 XsdBefund Befund(bool gueltig, const Sammler& s) {
     XsdBefund b;
     b.gueltig = gueltig;
     b.meldungen = s.meldungen;
-    for (const auto& m : s.meldungen)
-        if (!m.warnung)
-            b.fehler.append(Zeilentext(m));
+    b.fehler = Fehlerzeilen(s);
     if (!gueltig && b.fehler.isEmpty())
         b.fehler.append(QStringLiteral("Das Dokument ist ungültig."));
     return b;
@@ -90,9 +97,7 @@ XsdSchema::XsdSchema(const QString& xsdPfad) : m_d(std::make_unique<Daten>()) {
     }
     if (!m_d->schema) {
         m_d->ladefehler.append(QStringLiteral("Das Schema \"%1\" kann nicht geladen werden.").arg(xsdPfad));
-        for (const auto& m : s.meldungen)
-            if (!m.warnung)
-                m_d->ladefehler.append(Zeilentext(m));
+        m_d->ladefehler.append(Fehlerzeilen(s));
     }
 }
 

@@ -91,12 +91,22 @@ TEST(FeldText, formatiertZahlenMitMuster) {
             << f.wert << " / " << f.muster;
 }
 
-TEST(DatumLesen, nimmtTagMonatJahrAuchOhneFuehrendeNullen)
-{
+TEST(DatumLesen, nimmtTagMonatJahrAuchOhneFuehrendeNullen) {
     EXPECT_EQ(DatumLesen(U("31.12.2023")), QDate(2023, 12, 31));
     EXPECT_EQ(DatumLesen(U(" 2.1.2023 ")), QDate(2023, 1, 2));
     for (const char* falsch : {"31.02.2023", "2023-01-02", "", "1.1.99", "heute"})
         EXPECT_FALSE(DatumLesen(U(falsch))) << falsch;
+}
+
+TEST(BetragOderNull, leeresFeldIstNullAllesAndereMussEinBetragSein) {
+    for (const char* leer : {"", "   ", "\t"})
+        EXPECT_EQ(BetragOderNull(U(leer)), Dezimal()) << leer;
+    EXPECT_EQ(BetragOderNull(U("1.234,50 \u20AC")), *Dezimal::ausTechnisch(u"1234.5"));
+    EXPECT_EQ(BetragOderNull(U("-3,2")), *Dezimal::ausTechnisch(u"-3.2"));
+    EXPECT_EQ(BetragOderNull(U("1,234.50"), Zahlenformat::punkt()), *Dezimal::ausTechnisch(u"1234.5"));
+    // Only a blank field stands for 0: a text that is no amount is refused, not taken as 0.
+    for (const char* falsch : {"abc", "1.5", "0,0,1", "-"})
+        EXPECT_FALSE(BetragOderNull(U(falsch))) << falsch;
 }
 
 TEST(Runden, rundetZahlenUndTexteUndLaesstAnderesUnveraendert) {

@@ -82,6 +82,21 @@ TEST(ArtikelHinzu, nimmtNurDieSaetzeDieSummenUndDokumentKennen) {
     }
 }
 
+TEST(NettoUndBrutto, unrundetMitVorzeichenUndOhneUeberlauf) {
+    const auto d = [](const char16_t* t) { return *Dezimal::ausTechnisch(t); };
+    const auto b = NettoUndBrutto(d(u"2.5"), d(u"1.333"), U("19"));
+    ASSERT_TRUE(b);
+    EXPECT_EQ(b->netto, d(u"3.3325"));
+    EXPECT_EQ(b->brutto, d(u"3.965675"));
+    // A return line: both amounts negative.
+    const auto r = NettoUndBrutto(d(u"-3"), d(u"10"), U("7"));
+    ASSERT_TRUE(r);
+    EXPECT_EQ(r->netto, Dezimal(-30));
+    EXPECT_EQ(r->brutto, d(u"-32.1"));
+    // A product beyond 28 digits is reported, not wrapped.
+    EXPECT_FALSE(NettoUndBrutto(d(u"1e20"), d(u"1e20"), U("19")));
+}
+
 TEST(SummenBerechnen, rechnetDasBeispielDerRechnung) {
     const QList<RechnungsEingabe::Position> zeilen = {zeile(0, "A", "2", "10,00", "19"),
                                                       zeile(1, "B", "1", "100,00", "7")};
