@@ -71,10 +71,6 @@ void LaenderListeFuellen(Auswahlliste* feld) {
     fuellen(feld, LaenderListe());
 }
 
-void SprachenListeFuellen(Auswahlliste* feld) {
-    fuellen(feld, SprachenListe());
-}
-
 void DokumentTypListeFuellen(Auswahlliste* feld, RechnungsEingabe::Version version) {
     fuellen(feld, DokumentTypListe(version, Kontext().Sprache));
 }

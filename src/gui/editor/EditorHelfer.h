@@ -7,8 +7,6 @@
 class Auswahlliste;
 class QWidget;
 
-// Shared by the editor and the master-data windows.
-
 // The required-field check: every field (TextFeld) whose text is exactly empty, and then every label
 // without caption, is painted pale yellow and counted; the others get their normal background back. The
 // first empty field receives the focus. When any is empty the count is shown in an error box. Returns
@@ -18,6 +16,5 @@ bool PflichtfelderPruefen(const QList<QWidget*>& felder, QWidget* eltern = nullp
 // The fixed pick lists: empty the field, set its columns, add the rows, select the designed row.
 void SteuersatzListeFuellen(Auswahlliste* feld);
 void LaenderListeFuellen(Auswahlliste* feld);
-void SprachenListeFuellen(Auswahlliste* feld);
 // Version 1.2 or 2.2; labels in the interface language.
 void DokumentTypListeFuellen(Auswahlliste* feld, RechnungsEingabe::Version version);

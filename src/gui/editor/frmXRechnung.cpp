@@ -528,12 +528,7 @@ RechnungsEingabe frmXRechnung::Eingabe() const {
     e.version = version();
     e.ausgabeOrdner = txtFolder->text();
     e.positionen = positionen();
-    for (int z = 0; z < lvFiles->zeilen(); ++z) {
-        RechnungsEingabe::Anlage a;
-        for (int s = 0; s < 4; ++s)
-            a[s] = lvFiles->zelle(z, s);
-        e.anlagen << a;
-    }
+    e.anlagen = anlagen();
     return e;
 }
 

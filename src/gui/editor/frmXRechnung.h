@@ -94,6 +94,7 @@ private:
     void exportieren(bool csv);
     void positionenAnfuegen(const QList<RechnungsEingabe::Position>& zeilen);
     QList<RechnungsEingabe::Position> positionen() const;
+    QList<RechnungsEingabe::Anlage> anlagen() const;
     QList<QWidget*> pflichtfelder() const;
     RechnungsEingabe::Version version() const;
 

@@ -21,6 +21,18 @@ const QString kAnlagenFilter =
 
 } // namespace
 
+QList<RechnungsEingabe::Anlage> frmXRechnung::anlagen() const {
+    QList<RechnungsEingabe::Anlage> liste;
+    liste.reserve(lvFiles->zeilen());
+    for (int z = 0; z < lvFiles->zeilen(); ++z) {
+        RechnungsEingabe::Anlage a;
+        for (int s = 0; s < 4; ++s)
+            a[s] = lvFiles->zelle(z, s);
+        liste << a;
+    }
+    return liste;
+}
+
 void frmXRechnung::anlageModus(bool datei) {
     if (datei) {
         txtAnlage->setFormat(TextFeld::Datei);
@@ -61,10 +73,11 @@ void frmXRechnung::AnlageLoeschen() {
     const int z = lvFiles->gewaehlteZeile();
     if (z < 0)
         return;
-    QList<RechnungsEingabe::Anlage> anlagen = Eingabe().anlagen;
-    AnlageEntfernen(anlagen, z);
+    // Only the attachments: the whole input would read every position as well.
+    QList<RechnungsEingabe::Anlage> liste = anlagen();
+    AnlageEntfernen(liste, z);
     lvFiles->leeren();
-    for (const auto& a : anlagen)
+    for (const auto& a : liste)
         lvFiles->zeileHinzu(QStringList(a.begin(), a.end()));
 }
 

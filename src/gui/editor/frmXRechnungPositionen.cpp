@@ -34,6 +34,14 @@ QStringList zellen(const RechnungsEingabe::Position& p) {
     return QStringList(p.begin(), p.end());
 }
 
+// The captions as the list shows them (interface language): export writes them, import recognises them.
+QStringList koepfe(const Listenansicht* liste) {
+    QStringList k;
+    for (int s = 0; s < liste->spalten(); ++s)
+        k << liste->kopf(s);
+    return k;
+}
+
 } // namespace
 
 QList<RechnungsEingabe::Position> frmXRechnung::positionen() const {
@@ -158,16 +166,13 @@ void frmXRechnung::exportieren(bool csv) {
     const QString pfad = DateiDialog(this, a);
     if (pfad.isEmpty())
         return;
-    QStringList koepfe;
-    for (int s = 0; s < lvTable->spalten(); ++s)
-        koepfe << lvTable->kopf(s);
     QList<QStringList> zeilen;
     for (int z = 0; z < lvTable->zeilen(); ++z)
         zeilen << lvTable->zeile(z);
     QString fehler;
     bool verweigert = false;
-    const bool ok = csv ? ListeExportierenCSV(koepfe, zeilen, pfad, &fehler, &verweigert)
-                        : ListeExportierenText(koepfe, zeilen, pfad, &fehler, &verweigert);
+    const bool ok = csv ? ListeExportierenCSV(koepfe(lvTable), zeilen, pfad, &fehler, &verweigert)
+                        : ListeExportierenText(koepfe(lvTable), zeilen, pfad, &fehler, &verweigert);
     if (ok) {
         // The spreadsheet export has no message of its own: the file is opened from the spreadsheet.
         if (!csv && BoxZeigen(this, {QMessageBox::Question, kExportTitel, Meldung(18),
@@ -195,12 +200,9 @@ void frmXRechnung::ImportText() {
     const Dateiart art = QFileInfo(pfad).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0
                              ? Dateiart::CSV
                              : Dateiart::Text;
-    QStringList koepfe;
-    for (int s = 0; s < lvTable->spalten(); ++s)
-        koepfe << lvTable->kopf(s);
     QString fehler;
     const auto neu =
-        PositionenImportieren(pfad, art, lvTable->zeilen() + 1, Kontext().Zahlen, &fehler, koepfe);
+        PositionenImportieren(pfad, art, lvTable->zeilen() + 1, Kontext().Zahlen, &fehler, koepfe(lvTable));
     if (!neu) {
         lesefehlerZeigen(this, 150, fehler);
         return;
