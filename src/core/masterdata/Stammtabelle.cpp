@@ -34,6 +34,11 @@ const Stammspalte* Stammtabelle::spalte(const QString& name) const {
     return nullptr;
 }
 
+int Stammtabelle::laenge(const QString& name) const {
+    const Stammspalte* s = spalte(name);
+    return s ? s->laenge : 0;
+}
+
 QString Sprachspalte(const QString& stamm, const QString& sprache) {
     return stamm + (sprache == QLatin1String("GB") ? QStringLiteral("GB") : QStringLiteral("DE"));
 }

@@ -36,6 +36,8 @@ struct Stammtabelle {
     QString beschreibung; // log-book description of a failed save
 
     const Stammspalte* spalte(const QString& name) const;
+    // The longest text the column takes; 0 without limit or for a column the table does not write.
+    int laenge(const QString& name) const;
 };
 
 Stammtabelle BankenTabelle();

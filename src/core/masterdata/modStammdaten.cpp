@@ -27,9 +27,11 @@ QList<QStringList> zeilen(const QString& sql, const QVariantList& werte, const Q
     q.setForwardOnly(true);
     if (!AbfrageAusfuehren(q, sql, werte))
         return ergebnis;
+    const int spalten = q.record().count(); // the record is built anew on every call
     while (q.next()) {
         QStringList z;
-        for (int i = 0; i < q.record().count(); ++i)
+        z.reserve(spalten);
+        for (int i = 0; i < spalten; ++i)
             z << (stempel.contains(i) ? StempelText(q.value(i)) : zelle(q.value(i)));
         ergebnis << z;
     }

@@ -5,6 +5,7 @@
 #include "editor/Listenfueller.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Dialoge.h"
+#include "gui/ui/TextFeld.h"
 #include "masterdata/modStammdaten.h"
 
 namespace {
@@ -15,6 +16,35 @@ EmailOeffner& oeffner() {
 }
 
 } // namespace
+
+const QList<PersonenFeld>& PersonenFelder() {
+    static const QList<PersonenFeld> felder = {
+        {1, QStringLiteral("Name1"), QStringLiteral("Name:")},
+        {2, QStringLiteral("Namenszusatz"), QStringLiteral("Namenszusatz:")},
+        {3, QStringLiteral("Strasse"), QStringLiteral("Strasse:")},
+        {4, QStringLiteral("PLZ"), QStringLiteral("PLZ:")},
+        {5, QStringLiteral("Ort"), QStringLiteral("Ort:")},
+        {6, QStringLiteral("Telefon1"), QStringLiteral("Telefon1:")},
+        {7, QStringLiteral("Telefon2"), QStringLiteral("Telefon2:")},
+        {8, QStringLiteral("EMail"), QStringLiteral("E-Mail:")},
+        {9, QStringLiteral("Internet"), QStringLiteral("Internet:")}};
+    return felder;
+}
+
+void PersonenKnoepfe(QWidget* fenster, const Auswahlliste* laender, TextFeld* plz, TextFeld* ort,
+                     TextFeld* email, TextFeld* web, const std::function<void()>& emailAktion) {
+    QObject::connect(plz, &TextFeld::fokusVerloren, fenster, [=] { OrtNachschlagen(laender, plz, ort); });
+    email->setSeitenknopf(true, QStringLiteral("@"));
+    email->setEigeneSeitenaktion(true);
+    QObject::connect(email, &TextFeld::seitenknopfGeklickt, fenster, emailAktion);
+    web->setSeitenknopf(true, QStringLiteral("»"));
+    web->setEigeneSeitenaktion(true);
+    QObject::connect(web, &TextFeld::seitenknopfGeklickt, fenster, [=] { WebOeffnen(fenster, web->text()); });
+}
+
+void KarteFuerAdresse(const TextFeld* strasse, const TextFeld* plz, const TextFeld* ort) {
+    UrlOeffnen(KartenUrl(strasse->text(), plz->text(), ort->text()));
+}
 
 void PersonenPickerFuellen(Auswahlliste* anreden, Auswahlliste* laender, Auswahlliste* sprachen) {
     anreden->fuellen(AnredenListe());
@@ -38,14 +68,10 @@ void CodeSetzen(Auswahlliste* liste, const QString& code) {
         liste->setCode(code);
 }
 
-QString GewaehlterCode(const Auswahlliste* liste) {
-    return liste->ListIndex() >= 0 ? liste->Code() : QString();
-}
-
 void OrtNachschlagen(const Auswahlliste* laender, const TextFeld* plz, TextFeld* ort) {
     if (plz->text().isEmpty())
         return;
-    ort->setText(OrtZurPLZ(GewaehlterCode(laender), plz->text()).toString());
+    ort->setText(OrtZurPLZ(laender->Code(), plz->text()).toString());
 }
 
 void UrlOeffnen(const QUrl& url) {

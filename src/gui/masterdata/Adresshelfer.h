@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <QUrl>
 
@@ -12,6 +13,22 @@ class TextFeld;
 // What the address and contact windows share: their pickers, the postcode lookup, the map and web
 // buttons, and the hook through which the e-mail window is opened once there is one.
 
+// A text field of the address and contact windows: its number in their txtDaten arrays, the column it
+// shows and its caption.
+struct PersonenFeld {
+    int nr;
+    QString spalte;
+    QString beschriftung;
+};
+// Fields 1 to 9, the same in both windows; each adds its remarks (10) and its own fields.
+const QList<PersonenFeld>& PersonenFelder();
+// The buttons of the person fields: leaving a non-empty postcode looks up the city, the web field's
+// button opens its address, and the e-mail field gets an "@" button that runs `emailAktion`.
+void PersonenKnoepfe(QWidget* fenster, const Auswahlliste* laender, TextFeld* plz, TextFeld* ort,
+                     TextFeld* email, TextFeld* web, const std::function<void()>& emailAktion);
+// The map button: the route page for the street, postcode and city typed.
+void KarteFuerAdresse(const TextFeld* strasse, const TextFeld* plz, const TextFeld* ort);
+
 // Salutations from the database, countries and (when given) languages from the fixed lists.
 void PersonenPickerFuellen(Auswahlliste* anreden, Auswahlliste* laender, Auswahlliste* sprachen = nullptr);
 // Captions of the pickers in the interface language (their names are no array members, so the caption
@@ -19,8 +36,6 @@ void PersonenPickerFuellen(Auswahlliste* anreden, Auswahlliste* laender, Auswahl
 void PickerBeschriften(Auswahlliste* anreden, Auswahlliste* laender, Auswahlliste* sprachen = nullptr);
 // Selects the row with `code`; an unknown or empty code leaves the picker empty.
 void CodeSetzen(Auswahlliste* liste, const QString& code);
-// The code of the chosen row; empty while none is chosen.
-QString GewaehlterCode(const Auswahlliste* liste);
 // Leaving a non-empty postcode field: the city becomes the town of the postcode in the chosen country,
 // or empty when none is known.
 void OrtNachschlagen(const Auswahlliste* laender, const TextFeld* plz, TextFeld* ort);

@@ -2,6 +2,7 @@
 
 #include "app/AnwendungsKontext.h"
 #include "app/modLogbuch.h"
+#include "editor/Pflichtfelder.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"
@@ -86,6 +87,14 @@ Stammfenster::Stammfenster(const QString& name, QWidget* eltern) : QWidget(elter
 void Stammfenster::fokusMarkieren(TextFeld* feld) {
     connect(feld, &TextFeld::fokusErhalten, feld, [feld] { FokusEin(feld); });
     connect(feld, &TextFeld::fokusVerloren, feld, [feld] { FokusAus(feld); });
+}
+
+TextFeld* Stammfenster::datenFeld(int nr, const QString& beschriftung, int laenge, bool mehrzeilig) {
+    auto* feld =
+        new TextFeld(QStringLiteral("txtDaten(%1)").arg(nr), beschriftung, this, TextFeld::Text, mehrzeilig);
+    feld->setMaxLaenge(laenge);
+    fokusMarkieren(feld);
+    return feld;
 }
 
 void Stammfenster::laden(const Stammtabelle& tabelle, const QString& typ, qint32 refId) {
@@ -228,10 +237,7 @@ bool Stammfenster::PflichtfelderPruefen(QWidget* eltern, const QList<QWidget*>& 
     BoxAnfrage a;
     a.symbol = QMessageBox::Critical;
     a.titel = ProgrammName();
-    a.text =
-        QStringLiteral("Sie haben %1 Feld(er) nicht mit Daten gefüllt.\nBitte tragen Sie dort Wert(e) ein, "
-                       "damit die Verarbeitung fortgeführt werden kann.")
-            .arg(fehlend);
+    a.text = PflichtfelderMeldungText(fehlend);
     BoxZeigen(eltern, a);
     return true;
 }

@@ -51,6 +51,9 @@ protected:
     void FelderLeeren();
     // Highlights a field while it has the focus.
     void fokusMarkieren(TextFeld* feld);
+    // A field of the record, named "txtDaten(nr)" like the designed control array, taking at most
+    // `laenge` characters (0: no limit) and highlighted while it has the focus.
+    TextFeld* datenFeld(int nr, const QString& beschriftung, int laenge, bool mehrzeilig = false);
 
     virtual void felderZeigen() = 0;
     virtual QVariantMap felderLesen() const = 0;

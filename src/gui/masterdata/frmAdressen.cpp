@@ -23,31 +23,22 @@
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QSignalBlocker>
 #include <QTabWidget>
 #include <QToolButton>
 #include <QVBoxLayout>
 
 namespace {
 
-struct Feld {
-    int nr;
-    const char* spalte;
-    const char* beschriftung;
-    int laenge;
-};
 // The fields of the address and the column each shows (0, the number, is never written from its field).
-const Feld kFelder[] = {{1, "Name1", "Name:", 100},
-                        {2, "Namenszusatz", "Namenszusatz:", 100},
-                        {3, "Strasse", "Strasse:", 150},
-                        {4, "PLZ", "PLZ:", 0},
-                        {5, "Ort", "Ort:", 50},
-                        {6, "Telefon1", "Telefon1:", 50},
-                        {7, "Telefon2", "Telefon2:", 50},
-                        {8, "EMail", "E-Mail:", 50},
-                        {9, "Internet", "Internet:", 50},
-                        {10, "Bemerkungen", "Bemerkungen", 100},
-                        {11, "LeitwegID", "Leitweg-ID", 50},
-                        {12, "UstID", "Ust-ID:", 50}};
+const QList<PersonenFeld>& felder() {
+    static const QList<PersonenFeld> f =
+        PersonenFelder() +
+        QList<PersonenFeld>{{10, QStringLiteral("Bemerkungen"), QStringLiteral("Bemerkungen")},
+                            {11, QStringLiteral("LeitwegID"), QStringLiteral("Leitweg-ID")},
+                            {12, QStringLiteral("UstID"), QStringLiteral("Ust-ID:")}};
+    return f;
+}
 
 const QString kBildFilter = QStringLiteral("Bilder (*.bmp *.jpeg *.jpg *.png *.wmf)");
 const QString kLokalFilter = QStringLiteral("SQLite-Datenbank (*.sqlite *.db)");
@@ -67,13 +58,9 @@ QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text) {
 
 frmAdressen::frmAdressen(QWidget* eltern) : Stammfenster(QStringLiteral("frmAdressen"), eltern) {
     fnBar->trenner();
-    for (const Feld& f : kFelder) {
-        auto* feld = new TextFeld(QStringLiteral("txtDaten(%1)").arg(f.nr), QString::fromUtf8(f.beschriftung),
-                                  this, TextFeld::Text, f.nr == 10);
-        feld->setMaxLaenge(f.laenge);
-        fokusMarkieren(feld);
-        txtDaten[f.nr] = feld;
-    }
+    const Stammtabelle tabelle = AdressenTabelle();
+    for (const PersonenFeld& f : felder())
+        txtDaten[f.nr] = datenFeld(f.nr, f.beschriftung, tabelle.laenge(f.spalte), f.nr == 10);
     txtDaten[0] = new TextFeld(QStringLiteral("txtDaten(0)"), QStringLiteral("Nummer:"), this);
     txtDaten[0]->setNurLesen(true);
     cmbAnreden = new Auswahlliste(QStringLiteral("cmbAnreden"), QStringLiteral("Anrede:"), this);
@@ -93,15 +80,8 @@ frmAdressen::frmAdressen(QWidget* eltern) : Stammfenster(QStringLiteral("frmAdre
     inhalt()->addWidget(ssTab);
     menuesAnlegen();
 
-    connect(txtDaten[4], &TextFeld::fokusVerloren, this,
-            [this] { OrtNachschlagen(cmbLaender, txtDaten[4], txtDaten[5]); });
-    txtDaten[8]->setSeitenknopf(true, QStringLiteral("@"));
-    txtDaten[8]->setEigeneSeitenaktion(true);
-    connect(txtDaten[8], &TextFeld::seitenknopfGeklickt, this, &frmAdressen::EmailMenue);
-    txtDaten[9]->setSeitenknopf(true, QStringLiteral("»"));
-    txtDaten[9]->setEigeneSeitenaktion(true);
-    connect(txtDaten[9], &TextFeld::seitenknopfGeklickt, this,
-            [this] { WebOeffnen(this, txtDaten[9]->text()); });
+    PersonenKnoepfe(this, cmbLaender, txtDaten[4], txtDaten[5], txtDaten[8], txtDaten[9],
+                    [this] { EmailMenue(); });
 }
 
 QWidget* frmAdressen::adressSeite() {
@@ -305,20 +285,23 @@ qint32 frmAdressen::nummer() const {
 
 void frmAdressen::felderZeigen() {
     txtDaten[0]->setText(m_daten.text(QStringLiteral("ID")));
-    for (const Feld& f : kFelder)
-        txtDaten[f.nr]->setText(m_daten.text(QLatin1String(f.spalte)));
+    for (const PersonenFeld& f : felder())
+        txtDaten[f.nr]->setText(m_daten.text(f.spalte));
     CodeSetzen(cmbAnreden, m_daten.text(QStringLiteral("AnredeID")));
     CodeSetzen(cmbLaender, m_daten.text(QStringLiteral("LandID")));
     CodeSetzen(cmbSprache, m_daten.text(QStringLiteral("Sprache")));
     if (istMandant()) {
-        txtFolder->setText(m_daten.text(QStringLiteral("Logo")));
-        logoAusDatei();
+        {
+            // The picture is chosen below, once: the stored bytes win over the file.
+            const QSignalBlocker still(txtFolder);
+            txtFolder->setText(m_daten.text(QStringLiteral("Logo")));
+        }
         const QByteArray blob = m_daten.wert(QStringLiteral("Blob")).toByteArray();
         QPixmap bild;
-        if (!blob.isEmpty() && bild.loadFromData(blob)) {
+        if (!blob.isEmpty() && bild.loadFromData(blob))
             bildZeigen(bild);
-            m_zeigtBlob = true;
-        }
+        else
+            logoAusDatei();
     } else {
         txtDaten[11]->setText(QString());
     }
@@ -327,11 +310,11 @@ void frmAdressen::felderZeigen() {
 
 QVariantMap frmAdressen::felderLesen() const {
     QVariantMap w;
-    for (const Feld& f : kFelder)
-        w.insert(QLatin1String(f.spalte), txtDaten[f.nr]->text());
-    w.insert(QStringLiteral("AnredeID"), GewaehlterCode(cmbAnreden));
-    w.insert(QStringLiteral("LandID"), GewaehlterCode(cmbLaender));
-    w.insert(QStringLiteral("Sprache"), GewaehlterCode(cmbSprache));
+    for (const PersonenFeld& f : felder())
+        w.insert(f.spalte, txtDaten[f.nr]->text());
+    w.insert(QStringLiteral("AnredeID"), cmbAnreden->Code());
+    w.insert(QStringLiteral("LandID"), cmbLaender->Code());
+    w.insert(QStringLiteral("Sprache"), cmbSprache->Code());
     if (!istMandant()) {
         w.remove(QStringLiteral("LeitwegID"));
         return w;
@@ -402,7 +385,6 @@ void frmAdressen::zahlungsListenFuellen() {
 }
 
 void frmAdressen::bildZeigen(const QPixmap& bild) {
-    m_zeigtBlob = false;
     if (bild.isNull())
         img->clear();
     else
@@ -410,10 +392,9 @@ void frmAdressen::bildZeigen(const QPixmap& bild) {
 }
 
 void frmAdressen::logoAusDatei() {
-    const QString pfad = txtFolder->text().trimmed();
     QPixmap bild;
-    if (!pfad.isEmpty() && QFileInfo(pfad).isFile())
-        bild.load(pfad);
+    if (const auto bytes = LogoLesen(txtFolder->text()))
+        bild.loadFromData(*bytes);
     bildZeigen(bild);
 }
 
@@ -422,7 +403,7 @@ bool frmAdressen::logoGezeigt() const {
 }
 
 void frmAdressen::KarteOeffnen() {
-    UrlOeffnen(KartenUrl(txtDaten[3]->text(), txtDaten[4]->text(), txtDaten[5]->text()));
+    KarteFuerAdresse(txtDaten[3], txtDaten[4], txtDaten[5]);
 }
 
 void frmAdressen::EmailMenue() {
@@ -447,28 +428,31 @@ void frmAdressen::EmailStandard() {
         MeldungZeigen(this, 76, QMessageBox::Information);
 }
 
+bool frmAdressen::gespeichert() {
+    if (nummer() > 0)
+        return true;
+    MeldungZeigen(this, 160, QMessageBox::Information);
+    return false;
+}
+
 void frmAdressen::KontakteOeffnen() {
-    if (nummer() <= 0)
-        return MeldungZeigen(this, 160, QMessageBox::Information);
-    frmKontakte::Oeffnen(nummer(), m_typ);
+    if (gespeichert())
+        frmKontakte::Oeffnen(nummer(), m_typ);
 }
 
 void frmAdressen::BankenOeffnen() {
-    if (nummer() <= 0)
-        return MeldungZeigen(this, 160, QMessageBox::Information);
-    frmBanken::Oeffnen(nummer(), m_typ);
+    if (gespeichert())
+        frmBanken::Oeffnen(nummer(), m_typ);
 }
 
 void frmAdressen::ZahlungenOeffnen() {
-    if (nummer() <= 0)
-        return MeldungZeigen(this, 160, QMessageBox::Information);
-    frmZahlungsbedingungen::Oeffnen(nummer(), m_typ);
+    if (gespeichert())
+        frmZahlungsbedingungen::Oeffnen(nummer(), m_typ);
 }
 
 void frmAdressen::TextbausteineOeffnen() {
-    if (nummer() <= 0)
-        return MeldungZeigen(this, 160, QMessageBox::Information);
-    frmTextbausteine::Oeffnen(nummer(), m_typ, QString(), false);
+    if (gespeichert())
+        frmTextbausteine::Oeffnen(nummer(), m_typ, QString(), false);
 }
 
 void frmAdressen::datenbankWahl(bool server) {

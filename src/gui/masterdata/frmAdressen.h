@@ -93,8 +93,9 @@ private:
     void datenbankWahl(bool server);
     void verbindungWaehlen();
     qint32 nummer() const;
+    // True when the address shown has a number; else message 160, for the related windows need one.
+    bool gespeichert();
     bool istMandant() const { return m_typ == QLatin1String("M"); }
 
     QString m_typ = QStringLiteral("K");
-    bool m_zeigtBlob = false;
 };

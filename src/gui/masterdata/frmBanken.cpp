@@ -7,17 +7,26 @@
 #include <QPointer>
 #include <QVBoxLayout>
 
+namespace {
+
+// The column each of the fields txtDaten(0) to txtDaten(3) shows.
+const QStringList& spalten() {
+    static const QStringList s = {QStringLiteral("IBAN"), QStringLiteral("Bankname"), QStringLiteral("BIC"),
+                                  QStringLiteral("Kontoinhaber")};
+    return s;
+}
+
+} // namespace
+
 frmBanken::frmBanken(QWidget* eltern) : Stammfenster(QStringLiteral("frmBanken"), eltern) {
     setWindowTitle(QStringLiteral("Banken"));
     const QStringList beschriftungen = {QStringLiteral("IBAN"), QStringLiteral("Bank:"),
                                         QStringLiteral("BIC:"), QStringLiteral("Kontoinhaber")};
-    const int laengen[] = {100, 100, 150, 150};
+    const Stammtabelle tabelle = BankenTabelle();
     auto* raster = new QGridLayout;
     for (int i = 0; i < 4; ++i) {
-        txtDaten[i] = new TextFeld(QStringLiteral("txtDaten(%1)").arg(i), beschriftungen[i], this);
-        txtDaten[i]->setMaxLaenge(laengen[i]);
+        txtDaten[i] = datenFeld(i, beschriftungen[i], tabelle.laenge(spalten()[i]));
         txtDaten[i]->setMinimumWidth(260);
-        fokusMarkieren(txtDaten[i]);
         raster->addWidget(txtDaten[i], i / 2, i % 2);
     }
     chkStandardKontoJN = new QCheckBox(QStringLiteral("Standardkonto"), this);
@@ -40,19 +49,16 @@ void frmBanken::Aufruf(qint32 refId, const QString& typ) {
 }
 
 void frmBanken::felderZeigen() {
-    txtDaten[0]->setText(m_daten.text(QStringLiteral("IBAN")));
-    txtDaten[1]->setText(m_daten.text(QStringLiteral("Bankname")));
-    txtDaten[2]->setText(m_daten.text(QStringLiteral("BIC")));
-    txtDaten[3]->setText(m_daten.text(QStringLiteral("Kontoinhaber")));
+    for (int i = 0; i < 4; ++i)
+        txtDaten[i]->setText(m_daten.text(spalten()[i]));
     chkStandardKontoJN->setChecked(m_daten.wert(QStringLiteral("StandardKontoJN")).toBool());
 }
 
 QVariantMap frmBanken::felderLesen() const {
-    return {{QStringLiteral("IBAN"), txtDaten[0]->text()},
-            {QStringLiteral("Bankname"), txtDaten[1]->text()},
-            {QStringLiteral("BIC"), txtDaten[2]->text()},
-            {QStringLiteral("Kontoinhaber"), txtDaten[3]->text()},
-            {QStringLiteral("StandardKontoJN"), chkStandardKontoJN->isChecked()}};
+    QVariantMap w{{QStringLiteral("StandardKontoJN"), chkStandardKontoJN->isChecked()}};
+    for (int i = 0; i < 4; ++i)
+        w.insert(spalten()[i], txtDaten[i]->text());
+    return w;
 }
 
 QList<QWidget*> frmBanken::pflichtfelder() const {

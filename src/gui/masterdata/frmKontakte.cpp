@@ -14,29 +14,20 @@
 
 namespace {
 
-struct Feld {
-    int nr;
-    const char* spalte;
-    const char* beschriftung;
-    int laenge;
-};
-const Feld kFelder[] = {{1, "Name1", "Name:", 100},       {2, "Namenszusatz", "Namenszusatz:", 100},
-                        {3, "Strasse", "Strasse:", 150},  {4, "PLZ", "PLZ:", 0},
-                        {5, "Ort", "Ort:", 50},           {6, "Telefon1", "Telefon1:", 50},
-                        {7, "Telefon2", "Telefon2:", 50}, {8, "EMail", "E-Mail:", 50},
-                        {9, "Internet", "Internet:", 50}, {10, "Bemerkungen", "Bemerkungen:", 0}};
+const QList<PersonenFeld>& felder() {
+    static const QList<PersonenFeld> f =
+        PersonenFelder() +
+        QList<PersonenFeld>{{10, QStringLiteral("Bemerkungen"), QStringLiteral("Bemerkungen:")}};
+    return f;
+}
 
 } // namespace
 
 frmKontakte::frmKontakte(QWidget* eltern) : Stammfenster(QStringLiteral("frmKontakte"), eltern) {
     setWindowTitle(QStringLiteral("Kontakte"));
-    for (const Feld& f : kFelder) {
-        auto* feld = new TextFeld(QStringLiteral("txtDaten(%1)").arg(f.nr), QString::fromUtf8(f.beschriftung),
-                                  this, TextFeld::Text, f.nr == 10);
-        feld->setMaxLaenge(f.laenge);
-        fokusMarkieren(feld);
-        txtDaten[f.nr] = feld;
-    }
+    const Stammtabelle tabelle = KontakteTabelle();
+    for (const PersonenFeld& f : felder())
+        txtDaten[f.nr] = datenFeld(f.nr, f.beschriftung, tabelle.laenge(f.spalte), f.nr == 10);
     cmbAnreden = new Auswahlliste(QStringLiteral("cmbAnreden"), QStringLiteral("Anrede:"), this);
     cmbLaender = new Auswahlliste(QStringLiteral("cmbLaender"), QStringLiteral("Land:"), this);
     fokusMarkieren(cmbAnreden);
@@ -45,15 +36,8 @@ frmKontakte::frmKontakte(QWidget* eltern) : Stammfenster(QStringLiteral("frmKont
     cmdMap->setObjectName(QStringLiteral("cmdMap"));
     connect(cmdMap, &QPushButton::clicked, this, &frmKontakte::KarteOeffnen);
 
-    txtDaten[8]->setSeitenknopf(true, QStringLiteral("@"));
-    txtDaten[8]->setEigeneSeitenaktion(true);
-    connect(txtDaten[8], &TextFeld::seitenknopfGeklickt, this, &frmKontakte::EmailKnopf);
-    txtDaten[9]->setSeitenknopf(true, QStringLiteral("»"));
-    txtDaten[9]->setEigeneSeitenaktion(true);
-    connect(txtDaten[9], &TextFeld::seitenknopfGeklickt, this,
-            [this] { WebOeffnen(this, txtDaten[9]->text()); });
-    connect(txtDaten[4], &TextFeld::fokusVerloren, this,
-            [this] { OrtNachschlagen(cmbLaender, txtDaten[4], txtDaten[5]); });
+    PersonenKnoepfe(this, cmbLaender, txtDaten[4], txtDaten[5], txtDaten[8], txtDaten[9],
+                    [this] { EmailKnopf(); });
     txtDaten[10]->setMinimumHeight(90);
 
     auto* r = new QGridLayout;
@@ -94,18 +78,18 @@ void frmKontakte::Aufruf(qint32 refId, const QString& typ) {
 }
 
 void frmKontakte::felderZeigen() {
-    for (const Feld& f : kFelder)
-        txtDaten[f.nr]->setText(m_daten.text(QLatin1String(f.spalte)));
+    for (const PersonenFeld& f : felder())
+        txtDaten[f.nr]->setText(m_daten.text(f.spalte));
     CodeSetzen(cmbAnreden, m_daten.text(QStringLiteral("AnredeID")));
     CodeSetzen(cmbLaender, m_daten.text(QStringLiteral("LandID")));
 }
 
 QVariantMap frmKontakte::felderLesen() const {
     QVariantMap w;
-    for (const Feld& f : kFelder)
-        w.insert(QLatin1String(f.spalte), txtDaten[f.nr]->text());
-    w.insert(QStringLiteral("AnredeID"), GewaehlterCode(cmbAnreden));
-    w.insert(QStringLiteral("LandID"), GewaehlterCode(cmbLaender));
+    for (const PersonenFeld& f : felder())
+        w.insert(f.spalte, txtDaten[f.nr]->text());
+    w.insert(QStringLiteral("AnredeID"), cmbAnreden->Code());
+    w.insert(QStringLiteral("LandID"), cmbLaender->Code());
     return w;
 }
 
@@ -114,7 +98,7 @@ QList<QWidget*> frmKontakte::pflichtfelder() const {
 }
 
 void frmKontakte::KarteOeffnen() {
-    UrlOeffnen(KartenUrl(txtDaten[3]->text(), txtDaten[4]->text(), txtDaten[5]->text()));
+    KarteFuerAdresse(txtDaten[3], txtDaten[4], txtDaten[5]);
 }
 
 void frmKontakte::EmailKnopf() {

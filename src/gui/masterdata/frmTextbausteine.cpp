@@ -11,10 +11,6 @@
 #include <QPushButton>
 #include <QVBoxLayout>
 
-namespace {
-constexpr int kHoechstens = 2000;
-}
-
 frmTextbausteine::frmTextbausteine(QWidget* eltern)
     : Stammfenster(QStringLiteral("frmTextbausteine"), eltern) {
     setWindowTitle(QStringLiteral("Textbausteine"));
@@ -28,11 +24,9 @@ frmTextbausteine::frmTextbausteine(QWidget* eltern)
     oben->addStretch(1);
     inhalt()->addLayout(oben);
 
-    txtDaten[0] = new TextFeld(QStringLiteral("txtDaten(0)"), QStringLiteral("Textbaustein"), this,
-                               TextFeld::Text, true);
-    txtDaten[0]->setMaxLaenge(kHoechstens);
+    m_hoechstens = TextbausteineTabelle(Kontext().Sprache).spalten.at(0).laenge;
+    txtDaten[0] = datenFeld(0, QStringLiteral("Textbaustein"), m_hoechstens, true);
     txtDaten[0]->setMinimumSize(560, 220);
-    fokusMarkieren(txtDaten[0]);
     inhalt()->addWidget(txtDaten[0]);
     lblDaten[1] = new QLabel(this);
     lblDaten[1]->setObjectName(QStringLiteral("lblDaten(1)"));
@@ -66,7 +60,7 @@ void frmTextbausteine::Aufruf(qint32 refId, const QString& typ, const QString& a
 }
 
 void frmTextbausteine::zaehlen() {
-    lblDaten[1]->setText(ZeichenFrei(txtDaten[0]->text(), kHoechstens));
+    lblDaten[1]->setText(ZeichenFrei(txtDaten[0]->text(), m_hoechstens));
 }
 
 void frmTextbausteine::felderZeigen() {

@@ -48,4 +48,5 @@ private:
 
     QString m_spalte;
     QString m_art;
+    int m_hoechstens = 0; // the length the text column takes
 };

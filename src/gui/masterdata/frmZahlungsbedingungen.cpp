@@ -9,10 +9,9 @@
 frmZahlungsbedingungen::frmZahlungsbedingungen(QWidget* eltern)
     : Stammfenster(QStringLiteral("frmZahlungsbedingungen"), eltern) {
     setWindowTitle(QStringLiteral("Zahlungsbedingungen"));
-    txtDaten[0] = new TextFeld(QStringLiteral("txtDaten(0)"), QStringLiteral("Bedingung:"), this);
-    txtDaten[0]->setMaxLaenge(100);
+    txtDaten[0] = datenFeld(0, QStringLiteral("Bedingung:"),
+                            ZahlungsbedingungenTabelle(Kontext().Sprache).spalten.at(0).laenge);
     txtDaten[0]->setMinimumWidth(520);
-    fokusMarkieren(txtDaten[0]);
     inhalt()->addWidget(txtDaten[0]);
 }
 

@@ -149,6 +149,28 @@ TEST_F(AdressenFensterTest, PostleitzahlFuelltUndLeertDenOrt) {
     }
 }
 
+// A field takes no more than its column holds; fields of unlimited columns take everything.
+TEST_F(AdressenFensterTest, FelderNehmenHoechstensWasDieSpalteFasst) {
+    const QString lang(300, QLatin1Char('x'));
+    frmAdressen* a = frmAdressen::Oeffnen(QStringLiteral("K"));
+    frmKontakte* k = frmKontakte::Oeffnen(1, QStringLiteral("K"));
+    frmBanken* b = frmBanken::Oeffnen(1, QStringLiteral("M"));
+    struct Fall {
+        TextFeld* feld;
+        qsizetype laenge;
+    };
+    const QList<Fall> faelle = {{a->txtDaten[1], 100},  {a->txtDaten[3], 150},  {a->txtDaten[4], 300},
+                                {a->txtDaten[5], 50},   {a->txtDaten[10], 100}, {a->txtDaten[11], 50},
+                                {a->txtDaten[12], 50},  {k->txtDaten[2], 100},  {k->txtDaten[9], 50},
+                                {k->txtDaten[10], 300}, {b->txtDaten[0], 100},  {b->txtDaten[2], 150},
+                                {b->txtDaten[3], 150}};
+    for (const Fall& c : faelle) {
+        tippen(c.feld, lang);
+        EXPECT_EQ(c.feld->text().size(), c.laenge)
+            << c.feld->window()->objectName().toStdString() << " " << c.feld->objectName().toStdString();
+    }
+}
+
 TEST_F(AdressenFensterTest, KarteEmailUndWebKnoepfe) {
     frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("K"));
     adresseEingeben(f, QStringLiteral("Kunde"));
