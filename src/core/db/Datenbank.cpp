@@ -325,3 +325,14 @@ bool AbfrageLesen(QSqlQuery& q, const QString& sql, const QVariantList& werte, Q
     q.setForwardOnly(true);
     return AbfrageAusfuehren(q, sql, werte, fehler);
 }
+
+bool InTransaktion(QSqlDatabase& db, QString* fehler, const std::function<bool()>& arbeit) {
+    if (!TransaktionBeginnen(db, fehler))
+        return false;
+    // A commit that fails (SQLite busy) leaves the transaction open: it is rolled back as well.
+    if (!arbeit() || !TransaktionAbschliessen(db, fehler)) {
+        TransaktionVerwerfen(db);
+        return false;
+    }
+    return true;
+}

@@ -6,6 +6,8 @@
 #include <QString>
 #include <QVariantList>
 
+#include <functional>
+
 // The one database connection of the program: a local SQLite file or a server reached through a
 // connection file (third line: an ODBC connection string or a postgresql:// URI).
 
@@ -63,6 +65,9 @@ bool AbfrageAusfuehren(QSqlQuery& q, const QString& sql, const QVariantList& wer
 // copy of the rows already read.
 bool AbfrageLesen(QSqlQuery& q, const QString& sql, const QVariantList& werte = {},
                   QString* fehler = nullptr);
+// Runs `arbeit` in one write transaction: committed when it returns true, rolled back otherwise, so
+// nothing of a failed piece of work stays.
+bool InTransaktion(QSqlDatabase& db, QString* fehler, const std::function<bool()>& arbeit);
 
 // The database refused a change because other rows refer to the row (or a key constraint).
 bool IstIntegritaetsFehler(const QSqlError& fehler);

@@ -2,24 +2,22 @@
 
 #include <algorithm>
 
-void Navigieren(Datensatzliste& liste, Richtung richtung) {
-    const int anzahl = int(liste.schluessel.size());
-    if (anzahl == 0) {
-        liste.aktuell = -1;
-        return;
-    }
+int NeuePosition(int aktuell, int anzahl, Richtung richtung) {
+    if (anzahl <= 0)
+        return -1;
     switch (richtung) {
     case Richtung::Erster:
-        liste.aktuell = 0;
-        break;
+        return 0;
     case Richtung::Voriger:
-        liste.aktuell = liste.aktuell <= 0 ? 0 : std::min(liste.aktuell, anzahl) - 1;
-        break;
+        return aktuell <= 0 ? 0 : std::min(aktuell, anzahl) - 1;
     case Richtung::Naechster:
-        liste.aktuell = liste.aktuell < 0 ? 0 : std::min(liste.aktuell + 1, anzahl - 1);
-        break;
+        return aktuell < 0 ? 0 : std::min(aktuell + 1, anzahl - 1);
     case Richtung::Letzter:
-        liste.aktuell = anzahl - 1;
-        break;
+        return anzahl - 1;
     }
+    return aktuell;
+}
+
+void Navigieren(Datensatzliste& liste, Richtung richtung) {
+    liste.aktuell = NeuePosition(liste.aktuell, int(liste.schluessel.size()), richtung);
 }

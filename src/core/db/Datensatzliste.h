@@ -20,3 +20,5 @@ enum class Richtung { Erster = 0, Voriger = 1, Naechster = 2, Letzter = 3 };
 // Moves the current record; a step past either end stays on the first or last record. An empty list
 // stays without a current record.
 void Navigieren(Datensatzliste& liste, Richtung richtung);
+// The same step on a position: the new position among `anzahl` records (−1 when there are none).
+int NeuePosition(int aktuell, int anzahl, Richtung richtung);

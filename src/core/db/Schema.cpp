@@ -143,17 +143,6 @@ bool schritteAusfuehren(QSqlDatabase& db, int von, int bis, QString* fehler) {
            ausfuehren(db, QStringLiteral("INSERT INTO tblSchemaVersion (Version) VALUES (?)"), fehler, {bis});
 }
 
-// Runs `arbeit` in one write transaction: all of it is kept, or none.
-template <typename Arbeit> bool inTransaktion(QSqlDatabase& db, QString* fehler, Arbeit arbeit) {
-    if (!TransaktionBeginnen(db, fehler))
-        return false;
-    if (!arbeit()) {
-        TransaktionVerwerfen(db);
-        return false;
-    }
-    return TransaktionAbschliessen(db, fehler);
-}
-
 bool dialektPruefen(const QSqlDatabase& db, QString* fehler) {
     if (!dialektOrdner(DialektVon(db)).isEmpty())
         return true;
@@ -190,7 +179,7 @@ int SchemaVersion(QSqlDatabase db, QString* fehler) {
 bool SchemaAnlegen(QSqlDatabase db, QString* fehler) {
     if (!dialektPruefen(db, fehler))
         return false;
-    return inTransaktion(db, fehler, [&] {
+    return InTransaktion(db, fehler, [&] {
         return schritteAusfuehren(db, 0, AktuelleSchemaVersion(), fehler) &&
                referenzdatenEinspielen(db, false, fehler);
     });
@@ -218,7 +207,7 @@ bool SchemaAktualisieren(QSqlDatabase db, QString* fehler) {
         return true;
     if (!dialektPruefen(db, fehler))
         return false;
-    return inTransaktion(db, fehler, [&] {
+    return InTransaktion(db, fehler, [&] {
         return (version == aktuell || schritteAusfuehren(db, version, aktuell, fehler)) &&
                referenzdatenEinspielen(db, true, fehler);
     });
@@ -229,7 +218,7 @@ bool DemoDatenEinspielen(QSqlDatabase db, QString* fehler) {
         QStringLiteral("tblAdressen"),      QStringLiteral("tblKontakte"),
         QStringLiteral("tblBanken"),        QStringLiteral("tblZahlungsbedingungen"),
         QStringLiteral("tblTextbausteine"), QStringLiteral("tblNummernkreise")};
-    return inTransaktion(db, fehler, [&] {
+    return InTransaktion(db, fehler, [&] {
         bool ok = true;
         for (const QString& tabelle : tabellen) {
             const QString pfad = QStringLiteral(":/db/demo/") + tabelle + QStringLiteral(".tsv");

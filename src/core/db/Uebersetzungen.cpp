@@ -50,19 +50,13 @@ QHash<QString, Beschriftung> nachName(const QString& tabelle, const QString& for
     return ergebnis;
 }
 
-// Runs `schritte` in one write transaction on the shared connection; nothing stays when a step fails.
+// Runs `schritte` on the shared connection in one write transaction.
 bool inTransaktion(QString* fehler, const std::function<bool(QSqlQuery&)>& schritte) {
     if (!Kontext().DBVerbunden)
         return false;
     QSqlDatabase db = DB();
-    if (!TransaktionBeginnen(db, fehler))
-        return false;
     QSqlQuery q(db);
-    if (!schritte(q)) {
-        TransaktionVerwerfen(db);
-        return false;
-    }
-    return TransaktionAbschliessen(db, fehler);
+    return InTransaktion(db, fehler, [&] { return schritte(q); });
 }
 
 } // namespace

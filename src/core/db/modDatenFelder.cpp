@@ -69,39 +69,25 @@ qint32 NaechsteNummer(const QString& schluessel, bool commit, QString* fehler) {
     }
     // The update locks the range row until the commit: a second workstation waits and then counts on
     // from the committed value.
-    if (!TransaktionBeginnen(db, fehler))
-        return 0;
     qint32 nummer = 0;
-    {
+    const bool ok = InTransaktion(db, fehler, [&] {
+        // The queries end with this function, before the transaction is committed or rolled back.
         QSqlQuery q(db);
         if (!AbfrageAusfuehren(
                 q, QStringLiteral("UPDATE tblNummernkreise SET Wert = Wert + 1 WHERE Schluessel = ?"),
-                {schluessel}, fehler)) {
-            q.finish();
-            TransaktionVerwerfen(db);
-            return 0;
-        }
-        const bool gefunden = q.numRowsAffected() > 0;
+                {schluessel}, fehler) ||
+            q.numRowsAffected() <= 0)
+            return false;
         q.finish();
-        if (!gefunden) {
-            TransaktionVerwerfen(db);
-            return 0;
-        }
         QSqlQuery w(db);
         if (!AbfrageLesen(w, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"),
                           {schluessel}, fehler) ||
-            !w.next()) {
-            w.finish();
-            TransaktionVerwerfen(db);
-            return 0;
-        }
+            !w.next())
+            return false;
         nummer = w.value(0).toInt();
-    }
-    if (!TransaktionAbschliessen(db, fehler)) {
-        TransaktionVerwerfen(db);
-        return 0;
-    }
-    return nummer;
+        return true;
+    });
+    return ok ? nummer : 0;
 }
 
 QVariant OrtZurPLZ(const QString& land, const QString& plz) {

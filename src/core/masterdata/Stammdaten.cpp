@@ -4,6 +4,7 @@
 #include "app/Werthelfer.h"
 #include "app/modLogbuch.h"
 #include "db/Datenbank.h"
+#include "db/Datensatzliste.h"
 #include "db/modDatenFelder.h"
 
 #include <QSqlQuery>
@@ -107,8 +108,7 @@ bool Stammdaten::NeuLesen(QString* fehler) {
     }
     sql += QStringLiteral(" ORDER BY ") + m_tabelle.schluessel;
     QSqlQuery q(DB());
-    q.setForwardOnly(true);
-    if (!AbfrageAusfuehren(q, sql, werte, fehler))
+    if (!AbfrageLesen(q, sql, werte, fehler))
         return false;
     while (q.next()) {
         QVariantList zeile;
@@ -122,11 +122,10 @@ bool Stammdaten::NeuLesen(QString* fehler) {
 
 bool Stammdaten::zeileLesen(const QVariant& schluessel, QVariantList* zeile, QString* fehler) const {
     QSqlQuery q(DB());
-    q.setForwardOnly(true);
-    if (!AbfrageAusfuehren(q,
-                           QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                               .arg(spaltenliste(), m_tabelle.tabelle, m_tabelle.schluessel),
-                           {schluessel}, fehler))
+    if (!AbfrageLesen(q,
+                      QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                          .arg(spaltenliste(), m_tabelle.tabelle, m_tabelle.schluessel),
+                      {schluessel}, fehler))
         return false;
     if (!q.next()) {
         if (fehler)
@@ -160,11 +159,10 @@ qint32 Stammdaten::neueNummer(QString* fehler) const {
         return NaechsteNummer(m_tabelle.nummernkreis, true, fehler);
     auto einsFrei = [this, fehler](bool* frei) {
         QSqlQuery q(DB());
-        q.setForwardOnly(true);
-        if (!AbfrageAusfuehren(q,
-                               QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 1")
-                                   .arg(m_tabelle.tabelle, m_tabelle.schluessel),
-                               {}, fehler) ||
+        if (!AbfrageLesen(q,
+                          QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 1")
+                              .arg(m_tabelle.tabelle, m_tabelle.schluessel),
+                          {}, fehler) ||
             !q.next())
             return false;
         *frei = q.value(0).toInt() == 0;
@@ -305,25 +303,9 @@ Loeschergebnis Stammdaten::Loeschen() {
 }
 
 void Stammdaten::Navigieren(int richtung) {
-    const int n = anzahl();
-    if (n == 0)
+    if (anzahl() == 0 || richtung < 0 || richtung > 3)
         return;
-    switch (richtung) {
-    case 0:
-        m_aktuell = 0;
-        break;
-    case 1:
-        m_aktuell = m_aktuell <= 0 ? 0 : std::min(m_aktuell, n) - 1;
-        break;
-    case 2:
-        m_aktuell = m_aktuell < 0 ? 0 : std::min(m_aktuell + 1, n - 1);
-        break;
-    case 3:
-        m_aktuell = n - 1;
-        break;
-    default:
-        break;
-    }
+    m_aktuell = NeuePosition(m_aktuell, anzahl(), static_cast<Richtung>(richtung));
 }
 
 Suchergebnis Stammdaten::Suchen(const QString& suchtext) {

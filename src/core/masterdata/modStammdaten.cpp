@@ -24,8 +24,7 @@ QList<QStringList> zeilen(const QString& sql, const QVariantList& werte, const Q
     if (!DB().isOpen())
         return ergebnis;
     QSqlQuery q(DB());
-    q.setForwardOnly(true);
-    if (!AbfrageAusfuehren(q, sql, werte))
+    if (!AbfrageLesen(q, sql, werte))
         return ergebnis;
     const int spalten = q.record().count(); // the record is built anew on every call
     while (q.next()) {
