@@ -1,17 +1,12 @@
 #pragma once
 
+#include "gui/ui/modPflichtfelder.h"
 #include "invoice/RechnungsEingabe.h"
 
 #include <QList>
 
 class Auswahlliste;
 class QWidget;
-
-// The required-field check: every field (TextFeld) whose text is exactly empty, and then every label
-// without caption, is painted pale yellow and counted; the others get their normal background back. The
-// first empty field receives the focus. When any is empty the count is shown in an error box. Returns
-// true when at least one was empty: the caller stops.
-bool PflichtfelderPruefen(const QList<QWidget*>& felder, QWidget* eltern = nullptr);
 
 // The fixed pick lists: empty the field, set its columns, add the rows, select the designed row.
 void SteuersatzListeFuellen(Auswahlliste* feld);

@@ -2,12 +2,12 @@
 
 #include "app/AnwendungsKontext.h"
 #include "app/modLogbuch.h"
-#include "editor/Pflichtfelder.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/TextFeld.h"
 #include "gui/ui/modFormular.h"
+#include "gui/ui/modPflichtfelder.h"
 #include "gui/ui/modSprache.h"
 
 #include <QAction>
@@ -172,7 +172,7 @@ void Stammfenster::Befehl(const QString& schluessel) {
 }
 
 void Stammfenster::speichern() {
-    if (PflichtfelderPruefen(this, pflichtfelder())) {
+    if (PflichtfelderPruefen(pflichtfelder(), this, true)) {
         nachSpeichern();
         return;
     }
@@ -217,27 +217,4 @@ void Stammfenster::Suchen() {
     case Suchergebnis::NichtGesucht:
         break;
     }
-}
-
-bool Stammfenster::PflichtfelderPruefen(QWidget* eltern, const QList<QWidget*>& felder) {
-    static const QColor blassgelb(255, 255, 132);
-    int fehlend = 0;
-    for (QWidget* w : felder) {
-        auto* feld = qobject_cast<TextFeld*>(w);
-        if (!feld)
-            continue;
-        const auto* liste = qobject_cast<Auswahlliste*>(feld);
-        const bool leer = feld->text().isEmpty() || (liste && liste->ListIndex() < 0);
-        feld->setHintergrund(leer ? blassgelb : QColor());
-        if (leer && fehlend++ == 0)
-            feld->eingabe()->setFocus();
-    }
-    if (fehlend == 0)
-        return false;
-    BoxAnfrage a;
-    a.symbol = QMessageBox::Critical;
-    a.titel = ProgrammName();
-    a.text = PflichtfelderMeldungText(fehlend);
-    BoxZeigen(eltern, a);
-    return true;
 }

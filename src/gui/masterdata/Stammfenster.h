@@ -31,10 +31,6 @@ public:
     QGroupBox* frmStammdatenAnlage = nullptr;
     QGroupBox* frmStammdatenAenderung = nullptr;
 
-    // Marks the empty fields pale yellow, focuses the first and reports how many are missing; true when
-    // one is empty (the caller stops). A pick list counts as empty while no row is chosen.
-    static bool PflichtfelderPruefen(QWidget* eltern, const QList<QWidget*>& felder);
-
 protected:
     Stammfenster(const QString& name, QWidget* eltern);
 

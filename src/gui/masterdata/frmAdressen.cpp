@@ -12,6 +12,7 @@
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/Listenansicht.h"
 #include "gui/ui/TextFeld.h"
+#include "gui/ui/modPflichtfelder.h"
 #include "gui/ui/modSprache.h"
 #include "masterdata/modStammdaten.h"
 
@@ -474,7 +475,7 @@ void frmAdressen::verbindungWaehlen() {
 }
 
 void frmAdressen::EinstellungenSpeichern() {
-    if (PflichtfelderPruefen(this, {txtConnect}))
+    if (PflichtfelderPruefen({txtConnect}, this, true))
         return;
     if (!MeldungFragen(this, 78))
         return;
