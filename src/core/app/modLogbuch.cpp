@@ -1,5 +1,6 @@
 #include "app/modLogbuch.h"
 
+#include "app/AnwendungsKontext.h"
 #include "app/modMeldungen.h"
 #include "db/Datenbank.h"
 
@@ -44,4 +45,11 @@ QString LogbuchEintrag(const QString& computer, const QDateTime& zeitpunkt, cons
         QStringLiteral("When you become this Message, contact the Administration-Person"),
     };
     return zeilen.join(QLatin1Char('\n'));
+}
+
+QString LogbuchEintragen(const QString& funktion, const QString& beschreibung, qint32 fehlerNummer,
+                         const QString& fehlerText, QString* schreibFehler) {
+    const AnwendungsKontext& k = Kontext();
+    return LogbuchEintrag(k.ComputerName, QDateTime::currentDateTime(), funktion, beschreibung, fehlerNummer,
+                          fehlerText, k.AnwenderName, schreibFehler);
 }

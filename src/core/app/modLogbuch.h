@@ -9,3 +9,6 @@
 QString LogbuchEintrag(const QString& computer, const QDateTime& zeitpunkt, const QString& funktion,
                        const QString& beschreibung, qint32 fehlerNummer, const QString& fehlerText,
                        const QString& anwender, QString* schreibFehler = nullptr);
+// The same for the running program: its computer and user, the current time.
+QString LogbuchEintragen(const QString& funktion, const QString& beschreibung, qint32 fehlerNummer,
+                         const QString& fehlerText, QString* schreibFehler = nullptr);

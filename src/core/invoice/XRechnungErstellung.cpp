@@ -1,6 +1,5 @@
 #include "invoice/XRechnungErstellung.h"
 
-#include "app/AnwendungsKontext.h"
 #include "app/modLogbuch.h"
 #include "db/RechnungsArchiv.h"
 #include "invoice/CiiSchreiber.h"
@@ -14,9 +13,7 @@ namespace {
 void Protokollieren(ErzeugungsErgebnis& r, const QString& funktion, const QString& beschreibung,
                     const QString& grund) {
     r.fehler = beschreibung + QStringLiteral(": ") + grund;
-    const AnwendungsKontext& k = Kontext();
-    LogbuchEintrag(k.ComputerName, QDateTime::currentDateTime(), funktion, beschreibung, 0, grund,
-                   k.AnwenderName);
+    LogbuchEintragen(funktion, beschreibung, 0, grund);
 }
 
 } // namespace

@@ -187,9 +187,7 @@ qint32 Stammdaten::neueNummer(QString* fehler) const {
 }
 
 Speicherergebnis Stammdaten::fehlgeschlagen(bool anlage, qint32 nummer, const QString& text) const {
-    const AnwendungsKontext& k = Kontext();
-    LogbuchEintrag(k.ComputerName, QDateTime::currentDateTime(), m_tabelle.funktion, m_tabelle.beschreibung,
-                   nummer, text, k.AnwenderName);
+    LogbuchEintragen(m_tabelle.funktion, m_tabelle.beschreibung, nummer, text);
     Speicherergebnis e;
     e.anlage = anlage;
     e.meldung = anlage ? 4 : 5;
@@ -289,13 +287,11 @@ Loeschergebnis Stammdaten::Loeschen() {
         e.meldung = 28;
         break;
     case LoeschErgebnis::Fehler: {
-        const AnwendungsKontext& k = Kontext();
         e.art = Loeschergebnis::Fehler;
         e.meldung = 3;
-        e.boxText = LogbuchEintrag(k.ComputerName, QDateTime::currentDateTime(),
-                                   QStringLiteral("DatensatzLoeschen aus Modul: modDatenFelder"),
-                                   QStringLiteral("Fehler beim Löschen des Datensatzes"), l.fehlerNummer,
-                                   l.fehlerText, k.AnwenderName);
+        e.boxText = LogbuchEintragen(QStringLiteral("DatensatzLoeschen aus Modul: modDatenFelder"),
+                                     QStringLiteral("Fehler beim Löschen des Datensatzes"), l.fehlerNummer,
+                                     l.fehlerText);
         break;
     }
     }

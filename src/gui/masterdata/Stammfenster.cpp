@@ -100,10 +100,8 @@ TextFeld* Stammfenster::datenFeld(int nr, const QString& beschriftung, int laeng
 void Stammfenster::laden(const Stammtabelle& tabelle, const QString& typ, qint32 refId) {
     QString fehler;
     if (!m_daten.Oeffnen(tabelle, typ, refId, &fehler)) {
-        const AnwendungsKontext& k = Kontext();
-        LogbuchEintrag(k.ComputerName, QDateTime::currentDateTime(), QStringLiteral("Voreinstellungen"),
-                       QStringLiteral("Fehler laden der Voreinstellungen in ") + objectName(), 0, fehler,
-                       k.AnwenderName);
+        LogbuchEintragen(QStringLiteral("Voreinstellungen"),
+                         QStringLiteral("Fehler laden der Voreinstellungen in ") + objectName(), 0, fehler);
     }
     FelderLeeren();
     zeigen();
