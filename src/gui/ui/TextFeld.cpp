@@ -358,24 +358,16 @@ void TextFeld::seitenaktion() {
     case DatumLang:
         kalenderOeffnen();
         break;
-    case Datei: {
-        const QString pfad =
-            DateiDialog(this, {DateiDialogArt::Oeffnen,
-                               m_dialogTitel.isEmpty() ? (deutsch() ? QStringLiteral("Datei auswählen")
-                                                                    : QStringLiteral("Choose file"))
-                                                       : m_dialogTitel,
-                               m_filter, text()});
-        if (!pfad.isEmpty())
-            setText(pfad);
-        break;
-    }
+    case Datei:
     case Ordner: {
-        const QString pfad =
-            DateiDialog(this, {DateiDialogArt::Ordner,
-                               m_dialogTitel.isEmpty() ? (deutsch() ? QStringLiteral("Ordner auswählen")
-                                                                    : QStringLiteral("Choose folder"))
-                                                       : m_dialogTitel,
-                               QString(), text()});
+        const bool datei = m_format == Datei;
+        QString titel = m_dialogTitel;
+        if (titel.isEmpty())
+            titel = datei
+                        ? (deutsch() ? QStringLiteral("Datei auswählen") : QStringLiteral("Choose file"))
+                        : (deutsch() ? QStringLiteral("Ordner auswählen") : QStringLiteral("Choose folder"));
+        const QString pfad = DateiDialog(this, {datei ? DateiDialogArt::Oeffnen : DateiDialogArt::Ordner,
+                                                titel, datei ? m_filter : QString(), text()});
         if (!pfad.isEmpty())
             setText(pfad);
         break;
