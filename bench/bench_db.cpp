@@ -2,6 +2,7 @@
 // month from a database of 1,000,000 stored invoices.
 #include "app/AnwendungsKontext.h"
 #include "db/Datenbank.h"
+#include "db/ProgrammDatenbank.h"
 #include "db/RechnungsArchiv.h"
 #include "db/Schema.h"
 

@@ -2,9 +2,10 @@
 // invoice of 1,000 positions from the document to the file and the stored rows on a local SQLite file.
 #include "app/AnwendungsKontext.h"
 #include "db/Datenbank.h"
+#include "db/ProgrammDatenbank.h"
 #include "db/Schema.h"
 #include "editor/Positionen.h"
-#include "invoice/XRechnungErstellung.h"
+#include "editor/XRechnungErstellung.h"
 
 #include <QCoreApplication>
 #include <QTemporaryDir>

@@ -2,7 +2,7 @@
 
 #include "invoice/CiiSchreiber.h"
 #include "invoice/Dateiausgabe.h"
-#include "invoice/JsonEingabe.h"
+#include "editor/JsonEingabe.h"
 
 #include <QDir>
 #include <QFile>

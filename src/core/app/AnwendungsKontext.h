@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/Dezimal.h"
-#include "invoice/clsRechnungsSteller.h"
+#include "app/clsRechnungsSteller.h"
 
 #include <QObject>
 #include <QPointer>

@@ -39,12 +39,6 @@ bool ZielAusVerbindungsdatei(const QString& datei, VerbindungsZiel* ziel, QStrin
 // created here. SQLite waits up to five seconds for a lock held by another process.
 bool Verbinden(const VerbindungsZiel& ziel, const QString& name, QString* fehler);
 
-// Opens Kontext().Datenbankverbindung for the current mode (SQLConnect, DBFile) and brings the schema to
-// the current version. Sets Kontext().DBVerbunden. On failure the text for the user's message box.
-bool DatenbankOeffnen(QString* fehlermeldung = nullptr);
-// Closes the shared connection (at exit).
-void DatenbankSchliessen();
-
 // The shared connection (invalid while none is open).
 QSqlDatabase DB();
 // The connection the print report reads: the shared one (single thread, read only, so sharing is safe).

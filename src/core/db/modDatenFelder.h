@@ -2,7 +2,7 @@
 
 #include "db/Datensatzliste.h"
 #include "db/PickerDaten.h"
-#include "invoice/clsRechnungsSteller.h"
+#include "app/clsRechnungsSteller.h"
 
 #include <QList>
 #include <QPair>

@@ -3,7 +3,7 @@
 
 #include "invoice/CiiBloecke.h"
 #include "invoice/clsRechnungsEmpfaenger.h"
-#include "invoice/clsRechnungsSteller.h"
+#include "app/clsRechnungsSteller.h"
 
 namespace cii {
 

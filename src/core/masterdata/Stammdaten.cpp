@@ -2,7 +2,7 @@
 
 #include "app/AnwendungsKontext.h"
 #include "app/Werthelfer.h"
-#include "app/modLogbuch.h"
+#include "db/modLogbuch.h"
 #include "db/Datenbank.h"
 #include "db/Datensatzliste.h"
 #include "db/modDatenFelder.h"

@@ -4,6 +4,7 @@
 #include "app/Einstellungen.h"
 #include "app/Portale.h"
 #include "db/Datenbank.h"
+#include "db/ProgrammDatenbank.h"
 #include "db/modDatenFelder.h"
 #include "gui/app/KelnoBilder.h"
 #include "gui/app/frmAbout.h"

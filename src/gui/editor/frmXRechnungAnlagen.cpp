@@ -7,7 +7,7 @@
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/Listenansicht.h"
 #include "gui/ui/TextFeld.h"
-#include "invoice/XRechnungErstellung.h"
+#include "editor/XRechnungErstellung.h"
 
 #include <QMenu>
 #include <QTabWidget>

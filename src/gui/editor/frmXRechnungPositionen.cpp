@@ -3,8 +3,8 @@
 
 #include "app/AnwendungsKontext.h"
 #include "app/Werthelfer.h"
-#include "app/modMeldungen.h"
-#include "db/RechnungsArchiv.h"
+#include "db/modMeldungen.h"
+#include "editor/Uebernahme.h"
 #include "editor/Positionen.h"
 #include "editor/PositionenDatei.h"
 #include "gui/editor/EditorHelfer.h"

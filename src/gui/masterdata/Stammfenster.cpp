@@ -1,7 +1,7 @@
 #include "gui/masterdata/Stammfenster.h"
 
 #include "app/AnwendungsKontext.h"
-#include "app/modLogbuch.h"
+#include "db/modLogbuch.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"

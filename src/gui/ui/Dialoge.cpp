@@ -1,6 +1,6 @@
 #include "gui/ui/Dialoge.h"
 
-#include "app/modMeldungen.h"
+#include "db/modMeldungen.h"
 
 #include <QDesktopServices>
 #include <QFileDialog>

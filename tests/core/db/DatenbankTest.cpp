@@ -3,9 +3,10 @@
 #include "DatenbankFixture.h"
 
 #include "app/AnwendungsKontext.h"
-#include "app/modLogbuch.h"
-#include "app/modMeldungen.h"
+#include "db/modLogbuch.h"
+#include "db/modMeldungen.h"
 #include "db/Datenbank.h"
+#include "db/ProgrammDatenbank.h"
 #include "db/RechnungsArchiv.h"
 #include "db/Schema.h"
 #include "db/modDatenFelder.h"

@@ -4,6 +4,7 @@
 
 #include "app/AnwendungsKontext.h"
 #include "db/Datenbank.h"
+#include "db/ProgrammDatenbank.h"
 #include "db/Schema.h"
 #include "db/modDatenFelder.h"
 

@@ -2,6 +2,7 @@
 //   kelno_nummern_ziehen SQLCONNECT(0|1) DBFILE SCHLUESSEL ANZAHL
 #include "app/AnwendungsKontext.h"
 #include "db/Datenbank.h"
+#include "db/ProgrammDatenbank.h"
 #include "db/modDatenFelder.h"
 
 #include <QCoreApplication>

@@ -4,8 +4,9 @@
 
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
-#include "app/modMeldungen.h"
+#include "db/modMeldungen.h"
 #include "db/Datenbank.h"
+#include "db/ProgrammDatenbank.h"
 #include "db/Datensatzliste.h"
 #include "db/RechnungsArchiv.h"
 #include "db/Schema.h"

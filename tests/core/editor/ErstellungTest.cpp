@@ -3,7 +3,7 @@
 
 #include "CiiTesthilfe.h"
 #include "invoice/Dateiausgabe.h"
-#include "invoice/XRechnungErstellung.h"
+#include "editor/XRechnungErstellung.h"
 
 #include <QDir>
 #include <QFile>

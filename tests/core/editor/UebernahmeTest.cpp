@@ -1,5 +1,5 @@
 // Taking an invoice over from a record set: a real SQLite table as another database would hand it over.
-#include "db/RechnungsArchiv.h"
+#include "editor/Uebernahme.h"
 
 #include <QCoreApplication>
 #include <QSqlDatabase>

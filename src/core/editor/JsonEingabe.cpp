@@ -1,4 +1,4 @@
-#include "invoice/JsonEingabe.h"
+#include "editor/JsonEingabe.h"
 
 #include "app/Dezimal.h"
 #include "app/Werthelfer.h"

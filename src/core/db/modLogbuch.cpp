@@ -1,7 +1,7 @@
-#include "app/modLogbuch.h"
+#include "db/modLogbuch.h"
 
 #include "app/AnwendungsKontext.h"
-#include "app/modMeldungen.h"
+#include "db/modMeldungen.h"
 #include "db/Datenbank.h"
 
 #include <QLocale>

@@ -1,5 +1,4 @@
-// Pictures of the filled windows for a look by eye: only when KELNO_BILDER names a folder (run it under
-// a real display, e.g. xvfb-run), else skipped.
+// Pictures of the filled master-data windows for a person to look at.
 #include "StammTesthilfe.h"
 
 #include "gui/masterdata/frmAdressen.h"

@@ -1,6 +1,6 @@
-#include "invoice/XRechnungErstellung.h"
+#include "editor/XRechnungErstellung.h"
 
-#include "app/modLogbuch.h"
+#include "db/modLogbuch.h"
 #include "db/RechnungsArchiv.h"
 #include "invoice/CiiSchreiber.h"
 #include "invoice/Dateiausgabe.h"

@@ -5,7 +5,7 @@
 #include "DbTesthilfe.h"
 
 #include "app/AnwendungsKontext.h"
-#include "app/modMeldungen.h"
+#include "db/modMeldungen.h"
 #include "db/Datenbank.h"
 #include "gui/masterdata/Stammfenster.h"
 #include "gui/ui/Befehlsleiste.h"

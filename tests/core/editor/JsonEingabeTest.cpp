@@ -1,4 +1,4 @@
-#include "invoice/JsonEingabe.h"
+#include "editor/JsonEingabe.h"
 
 #include <QDir>
 #include <QFile>

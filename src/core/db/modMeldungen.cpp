@@ -1,4 +1,4 @@
-#include "app/modMeldungen.h"
+#include "db/modMeldungen.h"
 
 #include "app/AnwendungsKontext.h"
 #include "db/Datenbank.h"

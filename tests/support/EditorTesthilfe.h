@@ -4,8 +4,9 @@
 // settings in a temporary folder, every box and dialog answered by the test.
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
-#include "app/modMeldungen.h"
+#include "db/modMeldungen.h"
 #include "db/Datenbank.h"
+#include "db/ProgrammDatenbank.h"
 #include "db/Schema.h"
 #include "gui/editor/frmXRechnung.h"
 #include "gui/ui/Auswahlliste.h"
