@@ -27,10 +27,12 @@ struct Datenbank {
         k.SQLConnect = false;
         k.Datenbankverbindung = QStringLiteral("Datenbankverbindung");
         k.DBFile = ordner.filePath(QStringLiteral("Daten.sqlite"));
-        QString f;
-        ok = LokaleDatenbankAnlegen(k.DBFile, false, &f) && DatenbankOeffnen(&f);
+        Ergebnis<> r = LokaleDatenbankAnlegen(k.DBFile, false);
+        if (r)
+            r = DatenbankOeffnen();
+        ok = r.ok();
         if (!ok)
-            std::fprintf(stderr, "%s\n", qPrintable(f));
+            std::fprintf(stderr, "%s\n", qPrintable(r.text()));
     }
     ~Datenbank() { DatenbankSchliessen(); }
 };
@@ -69,9 +71,8 @@ void BM_RechnungMit1000PositionenSpeichern(benchmark::State& state) {
     }
     const RechnungsEingabe e = rechnung(1000);
     for (auto _ : state) {
-        QString f;
-        if (!RechnungSpeichern(e, nullptr, &f)) {
-            state.SkipWithError(qPrintable(f));
+        if (const Ergebnis<qint32> r = RechnungSpeichern(e); !r) {
+            state.SkipWithError(qPrintable(r.text()));
             break;
         }
     }
@@ -110,8 +111,8 @@ void BM_MonatAusEinerMillionRechnungen(benchmark::State& state) {
     qsizetype zeilen = 0;
     for (auto _ : state) {
         const auto monat = RechnungenImMonat(2020, 6);
-        zeilen = monat.size();
-        benchmark::DoNotOptimize(monat.data());
+        zeilen = monat->size();
+        benchmark::DoNotOptimize(monat->data());
     }
     state.counters["Rechnungen im Monat"] = double(zeilen);
 }

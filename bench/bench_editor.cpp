@@ -1,9 +1,11 @@
-// The editor's arithmetic and the whole generation command: totals over 10,000 positions, and one
-// invoice of 1,000 positions from the document to the file and the stored rows on a local SQLite file.
+// The editor's arithmetic and the whole generation command: totals over 10,000 positions read from the
+// positions model as the window reads them, and one invoice of 1,000 positions from the document to the
+// file and the stored rows on a local SQLite file.
 #include "app/AnwendungsKontext.h"
 #include "db/Datenbank.h"
 #include "db/ProgrammDatenbank.h"
 #include "db/Schema.h"
+#include "editor/Listenmodelle.h"
 #include "editor/Positionen.h"
 #include "editor/XRechnungErstellung.h"
 
@@ -26,7 +28,7 @@ QList<RechnungsEingabe::Position> positionen(int anzahl) {
             QStringLiteral("ART-%1").arg(i), QStringLiteral("Beratungsleistung Nr. %1").arg(i),
             QString::number(1 + i % 7), QStringLiteral("%1,%2").arg(10 + i % 90).arg(i % 100),
             i % 3 ? QStringLiteral("19") : QStringLiteral("7")};
-        p << *ArtikelHinzu(p.size(), e, {}, nullptr);
+        p << *ArtikelHinzu(p.size(), e, {});
     }
     return p;
 }
@@ -72,9 +74,11 @@ RechnungsEingabe rechnung(int anzahl, const QString& ordner) {
 }
 
 void BM_SummenBerechnen(benchmark::State& state) {
-    const auto zeilen = positionen(static_cast<int>(state.range(0)));
+    PositionenModell modell;
+    modell.anfuegen(positionen(static_cast<int>(state.range(0))));
     for (auto _ : state)
-        benchmark::DoNotOptimize(SummenBerechnen(zeilen, QStringLiteral("0"), QStringLiteral("0"), {}));
+        benchmark::DoNotOptimize(
+            SummenBerechnen(modell.zeilen(), QStringLiteral("0"), QStringLiteral("0"), {}));
     state.SetItemsProcessed(state.iterations() * state.range(0));
 }
 BENCHMARK(BM_SummenBerechnen)->Arg(10000)->Unit(benchmark::kMillisecond);
@@ -86,19 +90,22 @@ void BM_XRechnungErstellen(benchmark::State& state) {
     k.SQLConnect = false;
     k.Datenbankverbindung = QStringLiteral("Datenbankverbindung");
     k.DBFile = ordner.filePath(QStringLiteral("Daten.sqlite"));
-    QString fehler;
-    if (!LokaleDatenbankAnlegen(k.DBFile, false, &fehler) || !DatenbankOeffnen(&fehler)) {
-        state.SkipWithError(qPrintable(fehler));
+    Ergebnis<> offen = LokaleDatenbankAnlegen(k.DBFile, false);
+    if (offen)
+        offen = DatenbankOeffnen();
+    if (!offen) {
+        state.SkipWithError(qPrintable(offen.text()));
         return;
     }
     const RechnungsEingabe e = rechnung(static_cast<int>(state.range(0)), ordner.path());
     for (auto _ : state) {
-        const ErzeugungsErgebnis r = XRechnungErstellen(e, false);
-        if (r.ausgang != ErzeugungsErgebnis::Ausgang::Erzeugt) {
-            state.SkipWithError(qPrintable(r.fehler));
+        ErzeugungsVerlauf verlauf;
+        const Ergebnis<ErzeugungsAusgang> r = XRechnungErstellen(e, false, verlauf);
+        if (!r || *r != ErzeugungsAusgang::Erzeugt) {
+            state.SkipWithError(r ? "not generated" : qPrintable(r.text()));
             break;
         }
-        state.counters["Bytes"] = static_cast<double>(r.dokument.size());
+        state.counters["Bytes"] = static_cast<double>(verlauf.dokument.size());
     }
     DatenbankSchliessen();
 }

@@ -93,11 +93,13 @@ void ZehntausendPositionen(benchmark::State& state) {
     const E e = MitPositionen(10000);
     qsizetype groesse = 0;
     for (auto _ : state) {
-        const XmlErgebnis r = XRechnungErzeugen(e);
-        if (!r.ok())
-            state.SkipWithError(qPrintable(r.fehler));
-        groesse = r.dokument.size();
-        benchmark::DoNotOptimize(r.dokument.constData());
+        const Ergebnis<QByteArray> r = XRechnungErzeugen(e);
+        if (!r) {
+            state.SkipWithError(qPrintable(r.text()));
+            break;
+        }
+        groesse = r->size();
+        benchmark::DoNotOptimize(r->constData());
     }
     state.counters["Dokument_MB"] = static_cast<double>(groesse) / 1e6;
 }
@@ -107,10 +109,12 @@ void Anhang20MB(benchmark::State& state) {
     QTemporaryDir ordner;
     const E e = MitAnlage(ZufallsPdf(ordner.path(), kAnlageBytes));
     for (auto _ : state) {
-        const XmlErgebnis r = XRechnungErzeugen(e);
-        if (!r.ok())
-            state.SkipWithError(qPrintable(r.fehler));
-        benchmark::DoNotOptimize(r.dokument.constData());
+        const Ergebnis<QByteArray> r = XRechnungErzeugen(e);
+        if (!r) {
+            state.SkipWithError(qPrintable(r.text()));
+            break;
+        }
+        benchmark::DoNotOptimize(r->constData());
     }
     // Bytes of the attachment per second: reading, Base64 and appending to the document.
     state.SetBytesProcessed(state.iterations() * kAnlageBytes);
@@ -134,15 +138,14 @@ int Speichermessung(const QString& ordnerVorgabe) {
     const QString anlage = ZufallsPdf(ordner, kAnlageBytes);
     const E e = MitAnlage(anlage);
     const long vorher = SpitzeKb();
-    const XmlErgebnis r = XRechnungErzeugen(e);
-    if (!r.ok()) {
-        std::fprintf(stderr, "%s\n", qPrintable(r.fehler));
+    const Ergebnis<QByteArray> r = XRechnungErzeugen(e);
+    if (!r) {
+        std::fprintf(stderr, "%s\n", qPrintable(r.text()));
         return 1;
     }
     const QString pfad = XmlDateiPfad(ordner, e.rechnungsdaten[E::Rechnungsnummer]);
-    QString fehler;
-    if (!SaveFile(r.dokument, pfad, &fehler)) {
-        std::fprintf(stderr, "%s\n", qPrintable(fehler));
+    if (const Ergebnis<> datei = SaveFile(*r, pfad); !datei) {
+        std::fprintf(stderr, "%s\n", qPrintable(datei.text()));
         return 1;
     }
     const long nachher = SpitzeKb();

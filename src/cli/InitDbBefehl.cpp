@@ -9,27 +9,33 @@
 namespace {
 
 int serverAnlegen(const QString& datei, bool demo, QTextStream& aus, QTextStream& fehler) {
-    VerbindungsZiel ziel;
-    QString f;
     const QString name = QStringLiteral("kelno-init-db");
-    if (!ZielAusVerbindungsdatei(datei, &ziel, &f) || !Verbinden(ziel, name, &f)) {
-        fehler << "kelno-cli init-db: " << f << '\n';
+    const Ergebnis<VerbindungsZiel> ziel = ZielAusVerbindungsdatei(datei);
+    const Ergebnis<> verbunden = ziel ? Verbinden(*ziel, name) : Ergebnis<>(ziel.fehler());
+    if (!verbunden) {
+        fehler << "kelno-cli init-db: " << verbunden.text() << '\n';
         return 1;
     }
     int status = 0;
     {
         QSqlDatabase db = QSqlDatabase::database(name, false);
-        const int version = SchemaVersion(db, &f);
-        if (version != 0) {
+        const Ergebnis<int> version = SchemaVersion(db);
+        Ergebnis<> angelegt;
+        if (version && *version == 0) {
+            angelegt = SchemaAnlegen(db);
+            if (angelegt && demo)
+                angelegt = DemoDatenEinspielen(db);
+        }
+        if (!version || *version != 0) {
             fehler << "kelno-cli init-db: "
-                   << (version < 0 ? f
-                                   : QStringLiteral("the database already holds the data of this program "
-                                                    "(version %1); it is left as it is")
-                                         .arg(version))
+                   << (!version ? version.text()
+                                : QStringLiteral("the database already holds the data of this program "
+                                                 "(version %1); it is left as it is")
+                                      .arg(*version))
                    << '\n';
             status = 1;
-        } else if (!SchemaAnlegen(db, &f) || (demo && !DemoDatenEinspielen(db, &f))) {
-            fehler << "kelno-cli init-db: " << f << '\n';
+        } else if (!angelegt) {
+            fehler << "kelno-cli init-db: " << angelegt.text() << '\n';
             status = 1;
         } else {
             aus << "Datenbank angelegt (Version " << AktuelleSchemaVersion()
@@ -65,9 +71,8 @@ int BefehlInitDb(const QStringList& argumente, QTextStream& aus, QTextStream& fe
     }
     if (server)
         return serverAnlegen(pfade.front(), demo, aus, fehler);
-    QString f;
-    if (!LokaleDatenbankAnlegen(pfade.front(), demo, &f)) {
-        fehler << "kelno-cli init-db: " << f << '\n';
+    if (const Ergebnis<> angelegt = LokaleDatenbankAnlegen(pfade.front(), demo); !angelegt) {
+        fehler << "kelno-cli init-db: " << angelegt.text() << '\n';
         return 1;
     }
     aus << QDir::toNativeSeparators(QDir(pfade.front()).absolutePath()) << '\n';

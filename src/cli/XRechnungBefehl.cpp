@@ -34,10 +34,9 @@ int BefehlXRechnung(const QStringList& argumente, QTextStream& aus, QTextStream&
         fehler << eingabe << ": kann nicht gelesen werden (" << datei.errorString() << ")\n";
         return 1;
     }
-    QString grund;
-    const auto rechnung = RechnungAusJson(datei.readAll(), &grund);
+    const Ergebnis<RechnungsEingabe> rechnung = RechnungAusJson(datei.readAll());
     if (!rechnung) {
-        fehler << eingabe << ": " << grund << "\n";
+        fehler << eingabe << ": " << rechnung.text() << "\n";
         return 1;
     }
     if (!QFileInfo(ordner).isDir()) {
@@ -46,14 +45,14 @@ int BefehlXRechnung(const QStringList& argumente, QTextStream& aus, QTextStream&
     }
     RechnungsEingabe e = *rechnung;
     e.ausgabeOrdner = ordner;
-    const XmlErgebnis xml = XRechnungErzeugen(e);
-    if (!xml.ok()) {
-        fehler << eingabe << ": " << xml.fehler << "\n";
+    const Ergebnis<QByteArray> xml = XRechnungErzeugen(e);
+    if (!xml) {
+        fehler << eingabe << ": " << xml.text() << "\n";
         return 1;
     }
     const QString pfad = XmlDateiPfad(ordner, e.rechnungsdaten[RechnungsEingabe::Rechnungsnummer]);
-    if (!SaveFile(xml.dokument, pfad, &grund)) {
-        fehler << grund << "\n";
+    if (const Ergebnis<> datei = SaveFile(*xml, pfad); !datei) {
+        fehler << datei.text() << "\n";
         return 1;
     }
     aus << QDir::toNativeSeparators(pfad) << "\n";

@@ -159,10 +159,11 @@ inline void SchemaGueltig(const QByteArray& dokument) {
 
 // Writes the invoice, expects success and schema validity, returns the document as text.
 inline QString Erzeugt(const RechnungsEingabe& e) {
-    const XmlErgebnis r = XRechnungErzeugen(e);
-    EXPECT_TRUE(r.ok()) << qPrintable(r.fehler);
-    SchemaGueltig(r.dokument);
-    return QString::fromUtf8(r.dokument);
+    const Ergebnis<QByteArray> r = XRechnungErzeugen(e);
+    EXPECT_TRUE(r.ok()) << qPrintable(r.text());
+    const QByteArray dokument = r.wertOder({});
+    SchemaGueltig(dokument);
+    return QString::fromUtf8(dokument);
 }
 
 // The lines of a document (CR LF separated), exactly as written: tabs included.

@@ -85,7 +85,7 @@ bool verwaltungOeffnen(const PgServer& s, QString* fehler) {
     z.port = s.port;
     z.benutzer = s.benutzer;
     z.datenbank = QStringLiteral("postgres");
-    return Verbinden(z, kVerwaltung, fehler);
+    return erfolgreich(Verbinden(z, kVerwaltung), fehler);
 }
 
 } // namespace
@@ -124,21 +124,22 @@ TestDatenbank::TestDatenbank(Backend backend, bool demo) : m_backend(backend) {
     TestUmgebungVorbereiten();
     if (backend == Backend::SQLite) {
         m_dbFile = m_ordner.filePath(QStringLiteral("Daten.sqlite"));
-        if (!LokaleDatenbankAnlegen(m_dbFile, demo, &m_fehler))
+        if (!erfolgreich(LokaleDatenbankAnlegen(m_dbFile, demo), &m_fehler))
             return;
     } else {
         const QString text = serverDatenbankAnlegen(backend, &m_serverDb, &m_fehler);
         if (text.isEmpty())
             return;
         m_dbFile = verbindungsdateiSchreiben(m_ordner.filePath(QStringLiteral("Connect.udl")), text);
-        VerbindungsZiel z;
         const QString name = QStringLiteral("kelno-test-anlegen");
-        if (!ZielAusVerbindungsdatei(m_dbFile, &z, &m_fehler) || !Verbinden(z, name, &m_fehler))
+        const Ergebnis<VerbindungsZiel> z = ZielAusVerbindungsdatei(m_dbFile);
+        if (!erfolgreich(z, &m_fehler) || !erfolgreich(Verbinden(*z, name), &m_fehler))
             return;
         bool ok;
         {
             QSqlDatabase db = QSqlDatabase::database(name, false);
-            ok = SchemaAnlegen(db, &m_fehler) && (!demo || DemoDatenEinspielen(db, &m_fehler));
+            ok = erfolgreich(SchemaAnlegen(db), &m_fehler) &&
+                 (!demo || erfolgreich(DemoDatenEinspielen(db), &m_fehler));
             db.close();
         }
         QSqlDatabase::removeDatabase(name);
@@ -149,7 +150,7 @@ TestDatenbank::TestDatenbank(Backend backend, bool demo) : m_backend(backend) {
     k.SQLConnect = sqlConnect();
     k.DBFile = m_dbFile;
     k.Sprache = QStringLiteral("DE");
-    m_ok = DatenbankOeffnen(&m_fehler);
+    m_ok = erfolgreich(DatenbankOeffnen(), &m_fehler);
 }
 
 TestDatenbank::~TestDatenbank() {
@@ -162,10 +163,7 @@ QSqlDatabase TestDatenbank::db() const {
 }
 
 bool TestDatenbank::zweiteVerbindung(const QString& name, QString* fehler) const {
-    VerbindungsZiel z;
-    if (m_backend == Backend::SQLite)
-        z = ZielLokal(m_dbFile);
-    else if (!ZielAusVerbindungsdatei(m_dbFile, &z, fehler))
-        return false;
-    return Verbinden(z, name, fehler);
+    const Ergebnis<VerbindungsZiel> z =
+        m_backend == Backend::SQLite ? Ergebnis<VerbindungsZiel>(ZielLokal(m_dbFile)) : ZielAusVerbindungsdatei(m_dbFile);
+    return erfolgreich(z, fehler) && erfolgreich(Verbinden(*z, name), fehler);
 }

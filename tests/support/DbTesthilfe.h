@@ -1,11 +1,20 @@
 #pragma once
 
+#include "app/Ergebnis.h"
+
 #include <QSqlDatabase>
 #include <QString>
 #include <QTemporaryDir>
 
 #include <memory>
 #include <string>
+
+// True on success; on failure the details go to `fehler` (when given), for a test's message.
+template <typename T> bool erfolgreich(const Ergebnis<T>& ergebnis, QString* fehler = nullptr) {
+    if (!ergebnis && fehler)
+        *fehler = ergebnis.text();
+    return ergebnis.ok();
+}
 
 // The three ways the tests reach a database: a local SQLite file, the test PostgreSQL server through
 // Qt's PostgreSQL driver (postgresql:// URI) and the same server through ODBC (psqlODBC).

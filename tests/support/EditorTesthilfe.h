@@ -2,6 +2,7 @@
 
 // The editor on a fresh sample database (sender, customers with contacts, bank account, payment terms),
 // settings in a temporary folder, every box and dialog answered by the test.
+#include "DbTesthilfe.h"
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
 #include "db/modMeldungen.h"
@@ -48,8 +49,8 @@ protected:
         k.Datenbankverbindung = QStringLiteral("Datenbankverbindung");
         k.DBFile = m_ordner.filePath(QStringLiteral("Daten.sqlite"));
         QString fehler;
-        ASSERT_TRUE(LokaleDatenbankAnlegen(k.DBFile, true, &fehler)) << fehler.toStdString();
-        ASSERT_TRUE(DatenbankOeffnen(&fehler)) << fehler.toStdString();
+        ASSERT_TRUE(erfolgreich(LokaleDatenbankAnlegen(k.DBFile, true), &fehler)) << fehler.toStdString();
+        ASSERT_TRUE(erfolgreich(DatenbankOeffnen(), &fehler)) << fehler.toStdString();
         Einstellungen().Schreiben(QStringLiteral("LW"), m_ausgabe.path());
         antworten(QMessageBox::Yes);
         f = std::make_unique<frmXRechnung>();

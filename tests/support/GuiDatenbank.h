@@ -1,5 +1,6 @@
 #pragma once
 
+#include "DbTesthilfe.h"
 #include "app/AnwendungsKontext.h"
 #include "db/Datenbank.h"
 #include "db/ProgrammDatenbank.h"
@@ -18,10 +19,10 @@ protected:
         Kontext().Sprache = QStringLiteral("DE");
         const QString datei = m_ordner.filePath(QStringLiteral("Daten.sqlite"));
         QString fehler;
-        ASSERT_TRUE(LokaleDatenbankAnlegen(datei, false, &fehler)) << fehler.toStdString();
+        ASSERT_TRUE(erfolgreich(LokaleDatenbankAnlegen(datei, false), &fehler)) << fehler.toStdString();
         Kontext().SQLConnect = false;
         Kontext().DBFile = datei;
-        ASSERT_TRUE(DatenbankOeffnen(&fehler)) << fehler.toStdString();
+        ASSERT_TRUE(erfolgreich(DatenbankOeffnen(), &fehler)) << fehler.toStdString();
     }
     void TearDown() override {
         DatenbankSchliessen();
@@ -31,7 +32,7 @@ protected:
     static void sql(const QString& anweisung, const QVariantList& werte = {}) {
         QSqlQuery q(DB());
         QString fehler;
-        ASSERT_TRUE(AbfrageAusfuehren(q, anweisung, werte, &fehler)) << fehler.toStdString();
+        ASSERT_TRUE(erfolgreich(AbfrageAusfuehren(q, anweisung, werte), &fehler)) << fehler.toStdString();
     }
 
     QTemporaryDir m_ordner;

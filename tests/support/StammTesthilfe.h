@@ -5,8 +5,8 @@
 #include "DbTesthilfe.h"
 
 #include "app/AnwendungsKontext.h"
-#include "db/modMeldungen.h"
 #include "db/Datenbank.h"
+#include "db/modMeldungen.h"
 #include "gui/masterdata/Stammfenster.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"
@@ -53,9 +53,30 @@ protected:
         Kontext().Sprache = QStringLiteral("DE");
     }
 
+    // A control of a window by its object name, as the designed control is called ("cmbAnreden",
+    // "optDB(1)").
+    template <typename T = TextFeld> static T* control(const QWidget* f, const QString& name) {
+        T* w = f->findChild<T*>(name);
+        EXPECT_NE(w, nullptr) << name.toStdString();
+        return w;
+    }
+    template <typename T = TextFeld> static T* control(const QWidget* f, const char* name) {
+        return control<T>(f, QString::fromLatin1(name));
+    }
+    // A member of a designed control array: txtDaten(f, 3) is "txtDaten(3)".
+    template <typename T = TextFeld> static T* control(const QWidget* f, const char* array, int i) {
+        return control<T>(f, QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(i));
+    }
+    static TextFeld* txtDaten(const QWidget* f, int i) { return control(f, "txtDaten", i); }
+    static TextFeld* txtSuche(const QWidget* f) { return control(f, "txtSuche", 0); }
+    static TextFeld* txtStatus(const QWidget* f, int i) { return control(f, "txtStatus", i); }
+
     static void tippen(TextFeld* feld, const QString& text) { feld->setText(text); }
+    static QAction* befehl(const Stammfenster* f, const char* schluessel) {
+        return control<Befehlsleiste>(f, "fnBar")->aktion(QLatin1String(schluessel));
+    }
     static void druecken(Stammfenster* f, const char* schluessel) {
-        QAction* a = f->fnBar->aktion(QLatin1String(schluessel));
+        QAction* a = befehl(f, schluessel);
         ASSERT_NE(a, nullptr) << schluessel;
         a->trigger();
     }

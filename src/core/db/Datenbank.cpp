@@ -27,22 +27,16 @@ VerbindungsZiel ZielLokal(const QString& datei) {
     return z;
 }
 
-bool ZielAusVerbindungstext(const QString& roh, VerbindungsZiel* ziel, QString* fehler) {
+Ergebnis<VerbindungsZiel> ZielAusVerbindungstext(const QString& roh) {
     const QString text = roh.trimmed();
-    if (text.isEmpty()) {
-        if (fehler)
-            *fehler = QStringLiteral("The connection string is empty.");
-        return false;
-    }
+    if (text.isEmpty())
+        return Fehlschlag(QStringLiteral("The connection string is empty."));
     VerbindungsZiel z;
     if (text.startsWith(QLatin1String("postgresql://"), Qt::CaseInsensitive) ||
         text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)) {
         const QUrl url(text, QUrl::StrictMode);
-        if (!url.isValid()) {
-            if (fehler)
-                *fehler = QStringLiteral("Malformed PostgreSQL connection URI: %1").arg(url.errorString());
-            return false;
-        }
+        if (!url.isValid())
+            return Fehlschlag(QStringLiteral("Malformed PostgreSQL connection URI: %1").arg(url.errorString()));
         z.treiber = QStringLiteral("QPSQL");
         z.host = url.host();
         z.port = url.port(-1);
@@ -64,30 +58,23 @@ bool ZielAusVerbindungstext(const QString& roh, VerbindungsZiel* ziel, QString* 
         z.datenbank = text;
         z.optionen = QStringLiteral("SQL_ATTR_LOGIN_TIMEOUT=15;SQL_ATTR_CONNECTION_TIMEOUT=15");
     }
-    *ziel = z;
-    return true;
+    return z;
 }
 
-bool ZielAusVerbindungsdatei(const QString& datei, VerbindungsZiel* ziel, QString* fehler) {
+Ergebnis<VerbindungsZiel> ZielAusVerbindungsdatei(const QString& datei) {
     QFile f(datei);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = QStringLiteral("Cannot read the connection file %1: %2").arg(datei, f.errorString());
-        return false;
-    }
+    if (!f.open(QIODevice::ReadOnly))
+        return Fehlschlag(QStringLiteral("Cannot read the connection file %1: %2").arg(datei, f.errorString()));
     const QByteArray bytes = f.readAll();
     // Data-link files written by Windows tools are UTF-16 with a byte order mark.
     const auto kodierung = QStringConverter::encodingForData(bytes);
     QStringDecoder dekoder(kodierung.value_or(QStringConverter::Utf8));
     const QString text = dekoder.decode(bytes);
     const QStringList zeilen = text.split(QRegularExpression(QStringLiteral("\r\n|\n|\r")));
-    if (zeilen.size() < 3 || zeilen.at(2).trimmed().isEmpty()) {
-        if (fehler)
-            *fehler = QStringLiteral("The connection file %1 has no connection string in its third line.")
-                          .arg(datei);
-        return false;
-    }
-    return ZielAusVerbindungstext(zeilen.at(2), ziel, fehler);
+    if (zeilen.size() < 3 || zeilen.at(2).trimmed().isEmpty())
+        return Fehlschlag(
+            QStringLiteral("The connection file %1 has no connection string in its third line.").arg(datei));
+    return ZielAusVerbindungstext(zeilen.at(2));
 }
 
 QString FehlerText(const QSqlError& fehler) {
@@ -120,39 +107,31 @@ bool IstIntegritaetsFehler(const QSqlError& fehler) {
 
 namespace {
 
-bool ausfuehren(QSqlDatabase& db, const QString& sql, QString* fehler) {
+Ergebnis<> ausfuehren(QSqlDatabase& db, const QString& sql) {
     QSqlQuery q(db);
     if (q.exec(sql))
-        return true;
-    if (fehler)
-        *fehler = FehlerText(q.lastError());
-    return false;
+        return {};
+    return Fehlschlag(FehlerText(q.lastError()));
 }
 
 } // namespace
 
-bool Verbinden(const VerbindungsZiel& ziel, const QString& name, QString* fehler) {
+Ergebnis<> Verbinden(const VerbindungsZiel& ziel, const QString& name) {
     if (QSqlDatabase::contains(name)) {
         QSqlDatabase::database(name, false).close();
         QSqlDatabase::removeDatabase(name);
     }
-    if (!QSqlDatabase::isDriverAvailable(ziel.treiber)) {
-        if (fehler)
-            *fehler = QStringLiteral("The database driver %1 is not installed.").arg(ziel.treiber);
-        return false;
-    }
+    if (!QSqlDatabase::isDriverAvailable(ziel.treiber))
+        return Fehlschlag(QStringLiteral("The database driver %1 is not installed.").arg(ziel.treiber));
     QSqlDatabase db = QSqlDatabase::addDatabase(ziel.treiber, name);
     QString optionen = ziel.optionen;
     if (ziel.treiber == QLatin1String("QSQLITE")) {
         // Qt's SQLite driver would create a missing file; an empty new database is never what the
         // user meant, so a missing file is an error and the file is opened read-write only.
         const QFileInfo info(ziel.datenbank);
-        if (!info.exists() || !info.isFile()) {
-            if (fehler)
-                *fehler = QStringLiteral("The database file %1 does not exist.")
-                              .arg(QDir::toNativeSeparators(ziel.datenbank));
-            return false;
-        }
+        if (!info.exists() || !info.isFile())
+            return Fehlschlag(QStringLiteral("The database file %1 does not exist.")
+                                  .arg(QDir::toNativeSeparators(ziel.datenbank)));
         QUrl url = QUrl::fromLocalFile(info.absoluteFilePath());
         url.setQuery(QStringLiteral("mode=rw"));
         db.setDatabaseName(url.toString(QUrl::FullyEncoded));
@@ -170,19 +149,17 @@ bool Verbinden(const VerbindungsZiel& ziel, const QString& name, QString* fehler
             db.setPassword(ziel.passwort);
     }
     db.setConnectOptions(optionen);
-    QString f;
-    bool ok = db.open();
-    if (!ok) {
-        f = FehlerText(db.lastError());
-    } else {
+    Ergebnis<> ok = db.open() ? Ergebnis<>() : Fehlschlag(FehlerText(db.lastError()));
+    if (ok) {
         switch (DialektVon(db)) {
         case Dialekt::SQLite:
             // The first statement also proves that the file is a database at all.
-            ok = ausfuehren(db, QStringLiteral("PRAGMA foreign_keys = ON"), &f) &&
-                 ausfuehren(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"), &f);
+            ok = ausfuehren(db, QStringLiteral("PRAGMA foreign_keys = ON"));
+            if (ok)
+                ok = ausfuehren(db, QStringLiteral("SELECT COUNT(*) FROM sqlite_master"));
             break;
         case Dialekt::PostgreSQL:
-            ok = ausfuehren(db, QStringLiteral("SET client_encoding = 'UTF8'"), &f);
+            ok = ausfuehren(db, QStringLiteral("SET client_encoding = 'UTF8'"));
             break;
         default:
             break;
@@ -190,14 +167,11 @@ bool Verbinden(const VerbindungsZiel& ziel, const QString& name, QString* fehler
     }
     // One way out for every failure: no half-opened connection stays registered under the name.
     if (!ok) {
-        if (fehler)
-            *fehler = f;
         db.close();
         db = QSqlDatabase();
         QSqlDatabase::removeDatabase(name);
-        return false;
     }
-    return true;
+    return ok;
 }
 
 Dialekt DialektVon(const QSqlDatabase& db) {
@@ -231,24 +205,20 @@ QSqlDatabase Berichtsverbindung() {
     return DB();
 }
 
-bool TransaktionBeginnen(QSqlDatabase& db, QString* fehler) {
+Ergebnis<> TransaktionBeginnen(QSqlDatabase& db) {
     if (db.driverName() == QLatin1String("QSQLITE"))
-        return ausfuehren(db, QStringLiteral("BEGIN IMMEDIATE"), fehler);
+        return ausfuehren(db, QStringLiteral("BEGIN IMMEDIATE"));
     if (db.transaction())
-        return true;
-    if (fehler)
-        *fehler = FehlerText(db.lastError());
-    return false;
+        return {};
+    return Fehlschlag(FehlerText(db.lastError()));
 }
 
-bool TransaktionAbschliessen(QSqlDatabase& db, QString* fehler) {
+Ergebnis<> TransaktionAbschliessen(QSqlDatabase& db) {
     if (db.driverName() == QLatin1String("QSQLITE"))
-        return ausfuehren(db, QStringLiteral("COMMIT"), fehler);
+        return ausfuehren(db, QStringLiteral("COMMIT"));
     if (db.commit())
-        return true;
-    if (fehler)
-        *fehler = FehlerText(db.lastError());
-    return false;
+        return {};
+    return Fehlschlag(FehlerText(db.lastError()));
 }
 
 void TransaktionVerwerfen(QSqlDatabase& db) {
@@ -260,34 +230,29 @@ void TransaktionVerwerfen(QSqlDatabase& db) {
     db.rollback();
 }
 
-bool AbfrageAusfuehren(QSqlQuery& q, const QString& sql, const QVariantList& werte, QString* fehler) {
-    if (!q.prepare(sql)) {
-        if (fehler)
-            *fehler = FehlerText(q.lastError());
-        return false;
-    }
+Ergebnis<> AbfrageAusfuehren(QSqlQuery& q, const QString& sql, const QVariantList& werte) {
+    if (!q.prepare(sql))
+        return Fehlschlag(FehlerText(q.lastError()));
     for (const QVariant& w : werte)
         q.addBindValue(w);
-    if (!q.exec()) {
-        if (fehler)
-            *fehler = FehlerText(q.lastError());
-        return false;
-    }
-    return true;
+    if (!q.exec())
+        return Fehlschlag(FehlerText(q.lastError()));
+    return {};
 }
 
-bool AbfrageLesen(QSqlQuery& q, const QString& sql, const QVariantList& werte, QString* fehler) {
+Ergebnis<> AbfrageLesen(QSqlQuery& q, const QString& sql, const QVariantList& werte) {
     q.setForwardOnly(true);
-    return AbfrageAusfuehren(q, sql, werte, fehler);
+    return AbfrageAusfuehren(q, sql, werte);
 }
 
-bool InTransaktion(QSqlDatabase& db, QString* fehler, const std::function<bool()>& arbeit) {
-    if (!TransaktionBeginnen(db, fehler))
-        return false;
+Ergebnis<> InTransaktion(QSqlDatabase& db, const std::function<Ergebnis<>()>& arbeit) {
+    if (Ergebnis<> begonnen = TransaktionBeginnen(db); !begonnen)
+        return begonnen;
+    Ergebnis<> ergebnis = arbeit();
     // A commit that fails (SQLite busy) leaves the transaction open: it is rolled back as well.
-    if (!arbeit() || !TransaktionAbschliessen(db, fehler)) {
+    if (ergebnis)
+        ergebnis = TransaktionAbschliessen(db);
+    if (!ergebnis)
         TransaktionVerwerfen(db);
-        return false;
-    }
-    return true;
+    return ergebnis;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Ergebnis.h"
+
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -30,14 +32,14 @@ QString StandardDBFile(bool sqlConnect);
 // The target of a local database file.
 VerbindungsZiel ZielLokal(const QString& datei);
 // The target named by a connection string: "postgresql://user:pw@host:port/db?opt=val" for PostgreSQL,
-// anything else is handed to ODBC as it stands. Empty text: false with a reason.
-bool ZielAusVerbindungstext(const QString& text, VerbindungsZiel* ziel, QString* fehler);
+// anything else is handed to ODBC as it stands. Empty text: a failure with the reason.
+Ergebnis<VerbindungsZiel> ZielAusVerbindungstext(const QString& text);
 // Reads the connection file (UTF-8 or UTF-16 with byte order mark) and takes its third line.
-bool ZielAusVerbindungsdatei(const QString& datei, VerbindungsZiel* ziel, QString* fehler);
+Ergebnis<VerbindungsZiel> ZielAusVerbindungsdatei(const QString& datei);
 
 // Opens a connection under `name` (replacing one of that name). A local file must exist: it is never
 // created here. SQLite waits up to five seconds for a lock held by another process.
-bool Verbinden(const VerbindungsZiel& ziel, const QString& name, QString* fehler);
+Ergebnis<> Verbinden(const VerbindungsZiel& ziel, const QString& name);
 
 // The shared connection (invalid while none is open).
 QSqlDatabase DB();
@@ -48,20 +50,18 @@ Dialekt DialektVon(const QSqlDatabase& db);
 
 // A write transaction. SQLite takes the write lock at once (BEGIN IMMEDIATE), so two processes never
 // both read and then block each other's upgrade to a writer.
-bool TransaktionBeginnen(QSqlDatabase& db, QString* fehler = nullptr);
-bool TransaktionAbschliessen(QSqlDatabase& db, QString* fehler = nullptr);
+Ergebnis<> TransaktionBeginnen(QSqlDatabase& db);
+Ergebnis<> TransaktionAbschliessen(QSqlDatabase& db);
 void TransaktionVerwerfen(QSqlDatabase& db);
 
-// Prepares `sql`, binds `werte` in order and runs it; false with the error text when that fails.
-bool AbfrageAusfuehren(QSqlQuery& q, const QString& sql, const QVariantList& werte,
-                       QString* fehler = nullptr);
+// Prepares `sql`, binds `werte` in order and runs it; the driver's error text when that fails.
+Ergebnis<> AbfrageAusfuehren(QSqlQuery& q, const QString& sql, const QVariantList& werte);
 // The same for a query whose rows are read once, front to back: forward-only, so the driver keeps no
 // copy of the rows already read.
-bool AbfrageLesen(QSqlQuery& q, const QString& sql, const QVariantList& werte = {},
-                  QString* fehler = nullptr);
-// Runs `arbeit` in one write transaction: committed when it returns true, rolled back otherwise, so
-// nothing of a failed piece of work stays.
-bool InTransaktion(QSqlDatabase& db, QString* fehler, const std::function<bool()>& arbeit);
+Ergebnis<> AbfrageLesen(QSqlQuery& q, const QString& sql, const QVariantList& werte = {});
+// Runs `arbeit` in one write transaction: committed when it succeeds, rolled back otherwise, so
+// nothing of a failed piece of work stays. The failure of the work, the begin or the commit.
+Ergebnis<> InTransaktion(QSqlDatabase& db, const std::function<Ergebnis<>()>& arbeit);
 
 // The database refused a change because other rows refer to the row (or a key constraint).
 bool IstIntegritaetsFehler(const QSqlError& fehler);

@@ -6,38 +6,34 @@
 
 #include <QSqlDatabase>
 
-bool DatenbankOeffnen(QString* fehlermeldung) {
+Ergebnis<> DatenbankOeffnen() {
     AnwendungsKontext& k = Kontext();
     if (k.Datenbankverbindung.isEmpty())
         k.Datenbankverbindung = QStringLiteral("Datenbankverbindung");
     k.DBVerbunden = false;
 
-    QString fehler;
-    VerbindungsZiel ziel;
-    bool ok;
+    Ergebnis<VerbindungsZiel> ziel = Fehlschlag(QString());
     if (k.SQLConnect) {
         if (k.DBFile.isEmpty())
             k.DBFile = StandardDBFile(true);
-        ok = ZielAusVerbindungsdatei(k.DBFile, &ziel, &fehler);
+        ziel = ZielAusVerbindungsdatei(k.DBFile);
     } else {
         if (k.DBFile.isEmpty())
             k.DBFile = StandardDBFile(false);
         ziel = ZielLokal(k.DBFile);
-        ok = true;
     }
-    ok = ok && Verbinden(ziel, k.Datenbankverbindung, &fehler);
+    Ergebnis<> ok = ziel ? Verbinden(*ziel, k.Datenbankverbindung) : Ergebnis<>(ziel.fehler());
     if (ok) {
-        ok = SchemaAktualisieren(QSqlDatabase::database(k.Datenbankverbindung, false), &fehler);
+        ok = SchemaAktualisieren(QSqlDatabase::database(k.Datenbankverbindung, false));
         if (!ok)
             DatenbankSchliessen();
     }
-    k.DBVerbunden = ok;
-    if (!ok && fehlermeldung)
-        *fehlermeldung = QStringLiteral("Data-Connect failed! Please control connect.udl in Folder \\DB") +
-                         QLatin1Char('\n') + QStringLiteral("Error Message: ") + fehler;
-    return ok;
+    k.DBVerbunden = ok.ok();
+    if (!ok)
+        return Fehlschlag(QStringLiteral("Data-Connect failed! Please control connect.udl in Folder \\DB") +
+                          QLatin1Char('\n') + QStringLiteral("Error Message: ") + ok.text());
+    return {};
 }
-
 void DatenbankSchliessen() {
     AnwendungsKontext& k = Kontext();
     k.DBVerbunden = false;

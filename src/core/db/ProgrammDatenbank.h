@@ -1,9 +1,10 @@
 #pragma once
 
-#include <QString>
+#include "app/Ergebnis.h"
 
 // Opens Kontext().Datenbankverbindung for the current mode (SQLConnect, DBFile) and brings the schema to
-// the current version. Sets Kontext().DBVerbunden. On failure the text for the user's message box.
-bool DatenbankOeffnen(QString* fehlermeldung = nullptr);
+// the current version. Sets Kontext().DBVerbunden. On failure its details are the text for the user's
+// message box.
+Ergebnis<> DatenbankOeffnen();
 // Closes the shared connection (at exit).
 void DatenbankSchliessen();

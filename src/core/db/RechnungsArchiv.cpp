@@ -40,15 +40,15 @@ std::optional<double> betrag(const QString& text, const Zahlenformat& zahlen) {
     return d->alsDouble();
 }
 
+// Reads every value before anything is written; the first value that cannot be read is the failure.
 struct Pruefung {
-    QString* fehler;
     bool ok = true;
+    QString fehler;
 
     template <typename T> T nimm(const std::optional<T>& wert, const QString& was) {
         if (!wert && ok) {
             ok = false;
-            if (fehler)
-                *fehler = was;
+            fehler = was;
         }
         return wert.value_or(T{});
     }
@@ -66,10 +66,10 @@ constexpr int kPositionsSpalten = 12;
 
 } // namespace
 
-bool RechnungSpeichern(const RechnungsEingabe& e, qint32* rgid, QString* fehler) {
+Ergebnis<qint32> RechnungSpeichern(const RechnungsEingabe& e) {
     const auto& rd = e.rechnungsdaten;
     const auto& re = e.re;
-    Pruefung p{fehler};
+    Pruefung p;
     const QDate bt2 = p.nimm(DatumLesen(rd[E::Rechnungsdatum]),
                              QStringLiteral("Invalid invoice date: ") + rd[E::Rechnungsdatum]);
     const QDate bt9 = p.nimm(DatumLesen(rd[E::Faelligkeitsdatum]),
@@ -118,20 +118,16 @@ bool RechnungSpeichern(const RechnungsEingabe& e, qint32* rgid, QString* fehler)
                                    anwender};
     }
     if (!p.ok)
-        return false;
+        return Fehlschlag(p.fehler);
 
     QSqlDatabase db = DB();
-    if (!db.isOpen()) {
-        if (fehler)
-            *fehler = QStringLiteral("No database connection.");
-        return false;
-    }
+    if (!db.isOpen())
+        return Fehlschlag(QStringLiteral("No database connection."));
     // The number is spent even if the save fails below: numbers are never handed out twice.
-    const qint32 nummer = NaechsteNummer(QStringLiteral("REG"), true, fehler);
-    if (nummer == 0)
-        return false;
-    if (rgid)
-        *rgid = nummer;
+    const Ergebnis<qint32> gezogen = NaechsteNummer(QStringLiteral("REG"), true);
+    if (!gezogen)
+        return gezogen;
+    const qint32 nummer = *gezogen;
 
     const QVariantList kopf = {
         nummer,
@@ -184,12 +180,12 @@ bool RechnungSpeichern(const RechnungsEingabe& e, qint32* rgid, QString* fehler)
             .arg(spalten.join(QStringLiteral(", ")),
                  QStringList(spalten.size(), QStringLiteral("?")).join(QStringLiteral(", ")));
 
-    if (!TransaktionBeginnen(db, fehler))
-        return false;
+    if (Ergebnis<> begonnen = TransaktionBeginnen(db); !begonnen)
+        return begonnen.fehler();
     // The statements live until the transaction has ended: a server cannot free them inside a
     // transaction that an error has aborted.
     QSqlQuery kopfQuery(db), voll(db), teil(db);
-    bool ok = AbfrageAusfuehren(kopfQuery, kopfSql, kopf, fehler);
+    Ergebnis<> ok = AbfrageAusfuehren(kopfQuery, kopfSql, kopf);
     // Several positions per statement: on a server that is a few round trips instead of one per row.
     constexpr int proAnweisung = 50;
     const QString einzel = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?)");
@@ -200,68 +196,61 @@ bool RechnungSpeichern(const RechnungsEingabe& e, qint32* rgid, QString* fehler)
     for (qsizetype start = 0; ok && start < positionen.size(); start += proAnweisung) {
         const int anzahl = int(std::min<qsizetype>(proAnweisung, positionen.size() - start));
         QSqlQuery& q = anzahl == proAnweisung ? voll : teil;
+        bool vorbereitet = true;
         if (anzahl != proAnweisung || !vollVorbereitet) {
-            ok = q.prepare(posKopf + QStringList(anzahl, einzel).join(QLatin1Char(',')));
+            vorbereitet = q.prepare(posKopf + QStringList(anzahl, einzel).join(QLatin1Char(',')));
             vollVorbereitet = vollVorbereitet || anzahl == proAnweisung;
         }
-        for (qsizetype i = start; ok && i < start + anzahl; ++i) {
+        for (qsizetype i = start; vorbereitet && i < start + anzahl; ++i) {
             const QVariantList& z = positionen[i];
             q.addBindValue(nummer);
             for (int s = 1; s < kPositionsSpalten; ++s)
                 q.addBindValue(z[s]);
         }
-        ok = ok && q.exec();
-        if (!ok && fehler)
-            *fehler = FehlerText(q.lastError());
+        if (!vorbereitet || !q.exec())
+            ok = Fehlschlag(FehlerText(q.lastError()));
     }
     if (ok)
-        ok = TransaktionAbschliessen(db, fehler);
-    if (!ok)
+        ok = TransaktionAbschliessen(db);
+    if (!ok) {
         TransaktionVerwerfen(db);
-    return ok;
+        return ok.fehler();
+    }
+    return nummer;
 }
 
-bool DokumentAblage(qint32 rgid, const QString& rechnungsnummer, const QString& pfad, QString* fehler) {
+Ergebnis<> DokumentAblage(qint32 rgid, const QString& rechnungsnummer, const QString& pfad) {
     QFile f(pfad);
-    if (!f.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = f.errorString();
-        return false;
-    }
+    if (!f.open(QIODevice::ReadOnly))
+        return Fehlschlag(f.errorString());
     const QByteArray bytes = f.readAll();
     QSqlDatabase db = DB();
-    if (!db.isOpen()) {
-        if (fehler)
-            *fehler = QStringLiteral("No database connection.");
-        return false;
-    }
+    if (!db.isOpen())
+        return Fehlschlag(QStringLiteral("No database connection."));
     QSqlQuery q(db);
     return AbfrageAusfuehren(
         q,
         QStringLiteral("INSERT INTO tblDokumente (RGID, BT1, Dokument, Dateiname, Dateigroesse, DatumAnlage, "
                        "Anwender) VALUES (?, ?, ?, ?, ?, ?, ?)"),
         {rgid, wieAngezeigt(rechnungsnummer), bytes, pfad, qint32(bytes.size()), QDateTime::currentDateTime(),
-         Kontext().AnwenderName},
-        fehler);
+         Kontext().AnwenderName});
 }
 
-QList<RechnungsUebersichtZeile> RechnungenImMonat(int jahr, int monat, QString* fehler) {
+Ergebnis<QList<RechnungsUebersichtZeile>> RechnungenImMonat(int jahr, int monat) {
     QList<RechnungsUebersichtZeile> zeilen;
     const QDate von(jahr, monat, 1);
-    if (!von.isValid()) {
-        if (fehler)
-            *fehler = QStringLiteral("Invalid month.");
-        return zeilen;
-    }
+    if (!von.isValid())
+        return Fehlschlag(QStringLiteral("Invalid month."));
     QSqlQuery q(DB());
-    if (!AbfrageLesen(
+    if (Ergebnis<> gelesen = AbfrageLesen(
             q,
             QStringLiteral(
                 "SELECT RGID, BT1, BT2, BT9, BT20, BT44, BT85, Buchungsbetrag, Ust7Betrag, Betrag7, "
                 "Ust19Betrag, Betrag19 FROM tblRechnungKopf WHERE BT2 >= ? AND BT2 < ? "
                 "ORDER BY BT2, RGID"),
-            {von, von.addMonths(1)}, fehler))
-        return zeilen;
+            {von, von.addMonths(1)});
+        !gelesen)
+        return gelesen.fehler();
     while (q.next()) {
         RechnungsUebersichtZeile z;
         z.rgid = q.value(0).toInt();
@@ -281,16 +270,17 @@ QList<RechnungsUebersichtZeile> RechnungenImMonat(int jahr, int monat, QString* 
     return zeilen;
 }
 
-QList<DokumentZeile> DokumenteZurRechnung(qint32 rgid, QString* fehler) {
+Ergebnis<QList<DokumentZeile>> DokumenteZurRechnung(qint32 rgid) {
     QList<DokumentZeile> zeilen;
     QSqlQuery q(DB());
-    if (!AbfrageLesen(
+    if (Ergebnis<> gelesen = AbfrageLesen(
             q,
             QStringLiteral(
                 "SELECT RGID, BT1, Dateiname, Dateigroesse, DatumAnlage, Anwender FROM tblDokumente "
                 "WHERE RGID = ?"),
-            {rgid}, fehler))
-        return zeilen;
+            {rgid});
+        !gelesen)
+        return gelesen.fehler();
     while (q.next()) {
         DokumentZeile z;
         z.rgid = q.value(0).toInt();
@@ -304,14 +294,12 @@ QList<DokumentZeile> DokumenteZurRechnung(qint32 rgid, QString* fehler) {
     return zeilen;
 }
 
-QByteArray DokumentInhalt(qint32 rgid, QString* fehler) {
+Ergebnis<QByteArray> DokumentInhalt(qint32 rgid) {
     QSqlQuery q(DB());
-    if (!AbfrageLesen(q, QStringLiteral("SELECT Dokument FROM tblDokumente WHERE RGID = ?"), {rgid}, fehler))
-        return QByteArray();
-    if (!q.next()) {
-        if (fehler)
-            *fehler = QStringLiteral("The invoice has no stored document.");
-        return QByteArray();
-    }
+    if (Ergebnis<> gelesen = AbfrageLesen(q, QStringLiteral("SELECT Dokument FROM tblDokumente WHERE RGID = ?"), {rgid});
+        !gelesen)
+        return gelesen.fehler();
+    if (!q.next())
+        return Fehlschlag(QStringLiteral("The invoice has no stored document."));
     return q.value(0).toByteArray();
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Ergebnis.h"
 #include "invoice/RechnungsEingabe.h"
 
 #include <QByteArray>
@@ -15,12 +16,11 @@
 // Stores header and positions of the invoice under a new number of the range "REG" (drawn and spent
 // first). Header and positions are written in one transaction: either all rows are there or none.
 // Every value is checked before anything is written: a date or amount that cannot be read fails the
-// save without spending a number.
-bool RechnungSpeichern(const RechnungsEingabe& eingabe, qint32* rgid, QString* fehler = nullptr);
+// save without spending a number. The invoice's internal number (RGID).
+Ergebnis<qint32> RechnungSpeichern(const RechnungsEingabe& eingabe);
 
 // Stores the bytes of a file as a document of the invoice `rgid`.
-bool DokumentAblage(qint32 rgid, const QString& rechnungsnummer, const QString& pfad,
-                    QString* fehler = nullptr);
+Ergebnis<> DokumentAblage(qint32 rgid, const QString& rechnungsnummer, const QString& pfad);
 
 // One stored invoice as the overview lists it.
 struct RechnungsUebersichtZeile {
@@ -32,7 +32,7 @@ struct RechnungsUebersichtZeile {
 };
 // The invoices dated in one calendar month, by date and number. A date range, so the index on the
 // invoice date serves it.
-QList<RechnungsUebersichtZeile> RechnungenImMonat(int jahr, int monat, QString* fehler = nullptr);
+Ergebnis<QList<RechnungsUebersichtZeile>> RechnungenImMonat(int jahr, int monat);
 
 struct DokumentZeile {
     qint32 rgid = 0;
@@ -40,6 +40,6 @@ struct DokumentZeile {
     qint64 dateigroesse = 0;
     QDateTime datumAnlage;
 };
-QList<DokumentZeile> DokumenteZurRechnung(qint32 rgid, QString* fehler = nullptr);
-// The bytes of the first document of the invoice; empty and `fehler` set when there is none.
-QByteArray DokumentInhalt(qint32 rgid, QString* fehler = nullptr);
+Ergebnis<QList<DokumentZeile>> DokumenteZurRechnung(qint32 rgid);
+// The bytes of the first document of the invoice; a failure when there is none.
+Ergebnis<QByteArray> DokumentInhalt(qint32 rgid);

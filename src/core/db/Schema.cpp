@@ -48,13 +48,13 @@ QString ressource(const QString& pfad) {
     return QString::fromUtf8(f.readAll());
 }
 
-bool ausfuehren(QSqlDatabase& db, const QString& sql, QString* fehler, const QVariantList& werte = {}) {
+Ergebnis<> ausfuehren(QSqlDatabase& db, const QString& sql, const QVariantList& werte = {}) {
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    const bool ok = werte.isEmpty() ? q.exec(sql) : AbfrageAusfuehren(q, sql, werte);
-    if (!ok && fehler)
-        *fehler = FehlerText(q.lastError()) + QStringLiteral(" [") + sql.left(200) + QLatin1Char(']');
-    return ok;
+    const bool ok = werte.isEmpty() ? q.exec(sql) : AbfrageAusfuehren(q, sql, werte).ok();
+    if (!ok)
+        return Fehlschlag(FehlerText(q.lastError()) + QStringLiteral(" [") + sql.left(200) + QLatin1Char(']'));
+    return {};
 }
 
 // Reference tables; the keyed ones get rows added by later versions, never changed or removed.
@@ -104,23 +104,24 @@ QString referenzPruefsumme() {
     return QString::fromLatin1(h.result().toHex());
 }
 
-bool referenzStandSchreiben(QSqlDatabase& db, QString* fehler) {
-    return ausfuehren(db, QStringLiteral("DELETE FROM tblReferenzStand"), fehler) &&
-           ausfuehren(db, QStringLiteral("INSERT INTO tblReferenzStand (Pruefsumme) VALUES (?)"), fehler,
+Ergebnis<> referenzStandSchreiben(QSqlDatabase& db) {
+    if (Ergebnis<> ok = ausfuehren(db, QStringLiteral("DELETE FROM tblReferenzStand")); !ok)
+        return ok;
+    return ausfuehren(db, QStringLiteral("INSERT INTO tblReferenzStand (Pruefsumme) VALUES (?)"),
                       {referenzPruefsumme()});
 }
 
-bool referenzdatenEinspielen(QSqlDatabase& db, bool nurFehlende, QString* fehler) {
+Ergebnis<> referenzdatenEinspielen(QSqlDatabase& db, bool nurFehlende) {
     for (const QString& tabelle : referenzTabellen()) {
         // The postcode directory has no key; it is loaded once with the database.
         if (nurFehlende && tabelle == QLatin1String("tblPLZ"))
             continue;
         for (const QString& pfad : referenzDateien(tabelle)) {
-            if (!TabelleEinspielen(db, tabelle, ressource(pfad), nurFehlende, fehler))
-                return false;
+            if (Ergebnis<> ok = TabelleEinspielen(db, tabelle, ressource(pfad), nurFehlende); !ok)
+                return ok;
         }
     }
-    return referenzStandSchreiben(db, fehler);
+    return referenzStandSchreiben(db);
 }
 
 // True when the database already holds the reference rows of this program.
@@ -131,25 +132,23 @@ bool referenzAktuell(QSqlDatabase& db) {
            q.value(0).toString() == referenzPruefsumme();
 }
 
-bool schritteAusfuehren(QSqlDatabase& db, int von, int bis, QString* fehler) {
+Ergebnis<> schritteAusfuehren(QSqlDatabase& db, int von, int bis) {
     const auto alle = schritte(dialektOrdner(DialektVon(db)));
     for (const auto& [nummer, pfad] : alle) {
         if (nummer <= von || nummer > bis)
             continue;
-        if (!SkriptAusfuehren(db, ressource(pfad), fehler))
-            return false;
+        if (Ergebnis<> ok = SkriptAusfuehren(db, ressource(pfad)); !ok)
+            return ok;
     }
-    return ausfuehren(db, QStringLiteral("DELETE FROM tblSchemaVersion"), fehler) &&
-           ausfuehren(db, QStringLiteral("INSERT INTO tblSchemaVersion (Version) VALUES (?)"), fehler, {bis});
+    if (Ergebnis<> ok = ausfuehren(db, QStringLiteral("DELETE FROM tblSchemaVersion")); !ok)
+        return ok;
+    return ausfuehren(db, QStringLiteral("INSERT INTO tblSchemaVersion (Version) VALUES (?)"), {bis});
 }
 
-bool dialektPruefen(const QSqlDatabase& db, QString* fehler) {
+Ergebnis<> dialektPruefen(const QSqlDatabase& db) {
     if (!dialektOrdner(DialektVon(db)).isEmpty())
-        return true;
-    if (fehler)
-        *fehler = QStringLiteral("There are no schema scripts for this database server (driver %1).")
-                      .arg(db.driverName());
-    return false;
+        return {};
+    return Fehlschlag(QStringLiteral("There are no schema scripts for this database server (driver %1).").arg(db.driverName()));
 }
 
 } // namespace
@@ -159,7 +158,7 @@ int AktuelleSchemaVersion() {
     return s.empty() ? 0 : s.rbegin()->first;
 }
 
-int SchemaVersion(QSqlDatabase db, QString* fehler) {
+Ergebnis<int> SchemaVersion(QSqlDatabase db) {
     const QStringList tabellen = db.tables(QSql::Tables);
     const bool vorhanden = std::any_of(tabellen.begin(), tabellen.end(), [](const QString& t) {
         return t.compare(QLatin1String("tblSchemaVersion"), Qt::CaseInsensitive) == 0;
@@ -168,58 +167,52 @@ int SchemaVersion(QSqlDatabase db, QString* fehler) {
         return 0;
     QSqlQuery q(db);
     q.setForwardOnly(true);
-    if (!q.exec(QStringLiteral("SELECT MAX(Version) FROM tblSchemaVersion"))) {
-        if (fehler)
-            *fehler = FehlerText(q.lastError());
-        return -1;
-    }
+    if (!q.exec(QStringLiteral("SELECT MAX(Version) FROM tblSchemaVersion")))
+        return Fehlschlag(FehlerText(q.lastError()));
     return q.next() ? q.value(0).toInt() : 0;
 }
 
-bool SchemaAnlegen(QSqlDatabase db, QString* fehler) {
-    if (!dialektPruefen(db, fehler))
-        return false;
-    return InTransaktion(db, fehler, [&] {
-        return schritteAusfuehren(db, 0, AktuelleSchemaVersion(), fehler) &&
-               referenzdatenEinspielen(db, false, fehler);
+Ergebnis<> SchemaAnlegen(QSqlDatabase db) {
+    if (Ergebnis<> ok = dialektPruefen(db); !ok)
+        return ok;
+    return InTransaktion(db, [&]() -> Ergebnis<> {
+        if (Ergebnis<> ok = schritteAusfuehren(db, 0, AktuelleSchemaVersion()); !ok)
+            return ok;
+        return referenzdatenEinspielen(db, false);
     });
 }
 
-bool SchemaAktualisieren(QSqlDatabase db, QString* fehler) {
-    const int version = SchemaVersion(db, fehler);
+Ergebnis<> SchemaAktualisieren(QSqlDatabase db) {
+    const Ergebnis<int> gelesen = SchemaVersion(db);
+    if (!gelesen)
+        return gelesen.fehler();
+    const int version = *gelesen;
     const int aktuell = AktuelleSchemaVersion();
-    if (version < 0)
-        return false;
-    if (version == 0) {
-        if (fehler)
-            *fehler = QStringLiteral("The database holds no data of this program (table tblSchemaVersion "
-                                     "is missing); create one with \"kelno-cli init-db\".");
-        return false;
-    }
+    if (version == 0)
+        return Fehlschlag(QStringLiteral("The database holds no data of this program (table tblSchemaVersion "
+                                         "is missing); create one with \"kelno-cli init-db\"."));
     if (version > aktuell) {
-        if (fehler)
-            *fehler = QStringLiteral("The database has version %1, newer than this program (%2).")
-                          .arg(version)
-                          .arg(aktuell);
-        return false;
+        return Fehlschlag(QStringLiteral("The database has version %1, newer than this program (%2).").arg(version).arg(aktuell));
     }
     if (version == aktuell && referenzAktuell(db))
-        return true;
-    if (!dialektPruefen(db, fehler))
-        return false;
-    return InTransaktion(db, fehler, [&] {
-        return (version == aktuell || schritteAusfuehren(db, version, aktuell, fehler)) &&
-               referenzdatenEinspielen(db, true, fehler);
+        return {};
+    if (Ergebnis<> ok = dialektPruefen(db); !ok)
+        return ok;
+    return InTransaktion(db, [&]() -> Ergebnis<> {
+        if (version != aktuell)
+            if (Ergebnis<> ok = schritteAusfuehren(db, version, aktuell); !ok)
+                return ok;
+        return referenzdatenEinspielen(db, true);
     });
 }
 
-bool DemoDatenEinspielen(QSqlDatabase db, QString* fehler) {
+Ergebnis<> DemoDatenEinspielen(QSqlDatabase db) {
     static const QStringList tabellen = {
         QStringLiteral("tblAdressen"),      QStringLiteral("tblKontakte"),
         QStringLiteral("tblBanken"),        QStringLiteral("tblZahlungsbedingungen"),
         QStringLiteral("tblTextbausteine"), QStringLiteral("tblNummernkreise")};
-    return InTransaktion(db, fehler, [&] {
-        bool ok = true;
+    return InTransaktion(db, [&]() -> Ergebnis<> {
+        Ergebnis<> ok;
         for (const QString& tabelle : tabellen) {
             const QString pfad = QStringLiteral(":/db/demo/") + tabelle + QStringLiteral(".tsv");
             if (tabelle == QLatin1String("tblNummernkreise")) {
@@ -230,31 +223,27 @@ bool DemoDatenEinspielen(QSqlDatabase db, QString* fehler) {
                     if (z.size() != 2 || zeile.startsWith(QLatin1Char('#')) ||
                         z[0].startsWith(QLatin1Char('*')))
                         continue;
-                    ok = ok &&
-                         ausfuehren(
-                             db, QStringLiteral("UPDATE tblNummernkreise SET Wert = ? WHERE Schluessel = ?"),
-                             fehler, {z[1].toInt(), z[0]});
+                    if (ok)
+                        ok = ausfuehren(db,
+                                        QStringLiteral("UPDATE tblNummernkreise SET Wert = ? WHERE Schluessel = ?"),
+                                        {z[1].toInt(), z[0]});
                 }
                 continue;
             }
-            ok = ok && TabelleEinspielen(db, tabelle, ressource(pfad), false, fehler);
+            if (ok)
+                ok = TabelleEinspielen(db, tabelle, ressource(pfad), false);
         }
         return ok;
     });
 }
 
-bool LokaleDatenbankAnlegen(const QString& pfad, bool demo, QString* fehler) {
+Ergebnis<> LokaleDatenbankAnlegen(const QString& pfad, bool demo) {
     const QFileInfo info(pfad);
-    if (info.exists()) {
-        if (fehler)
-            *fehler =
-                QStringLiteral("%1 already exists; it is left as it is.").arg(QDir::toNativeSeparators(pfad));
-        return false;
-    }
+    if (info.exists())
+        return Fehlschlag(
+            QStringLiteral("%1 already exists; it is left as it is.").arg(QDir::toNativeSeparators(pfad)));
     if (!QDir().mkpath(info.absolutePath())) {
-        if (fehler)
-            *fehler = QStringLiteral("Cannot create the folder %1.").arg(info.absolutePath());
-        return false;
+        return Fehlschlag(QStringLiteral("Cannot create the folder %1.").arg(info.absolutePath()));
     }
     // Built under a temporary name and renamed at the end, so no half-made database carries the name.
     const QString temp = info.absoluteFilePath() + QStringLiteral(".neu-") +
@@ -262,27 +251,25 @@ bool LokaleDatenbankAnlegen(const QString& pfad, bool demo, QString* fehler) {
     {
         QFile f(temp);
         if (!f.open(QIODevice::WriteOnly)) {
-            if (fehler)
-                *fehler = QStringLiteral("Cannot write %1: %2").arg(temp, f.errorString());
-            return false;
+            return Fehlschlag(QStringLiteral("Cannot write %1: %2").arg(temp, f.errorString()));
         }
     }
     const QString name = QStringLiteral("kelno-anlegen-") + QUuid::createUuid().toString(QUuid::Id128);
-    bool ok = Verbinden(ZielLokal(temp), name, fehler);
+    Ergebnis<> ok = Verbinden(ZielLokal(temp), name);
     if (ok) {
         QSqlDatabase db = QSqlDatabase::database(name, false);
         // Write-ahead log: readers never block a writer, and a commit costs one sync instead of
         // several, so workstations drawing numbers at once take turns quickly. Kept in the file.
-        ok = ausfuehren(db, QStringLiteral("PRAGMA journal_mode = WAL"), fehler) &&
-             SchemaAnlegen(db, fehler) && (!demo || DemoDatenEinspielen(db, fehler));
+        ok = ausfuehren(db, QStringLiteral("PRAGMA journal_mode = WAL"));
+        if (ok)
+            ok = SchemaAnlegen(db);
+        if (ok && demo)
+            ok = DemoDatenEinspielen(db);
         db.close();
     }
     QSqlDatabase::removeDatabase(name);
-    if (ok && !QFile::rename(temp, info.absoluteFilePath())) {
-        ok = false;
-        if (fehler)
-            *fehler = QStringLiteral("Cannot rename %1 to %2.").arg(temp, pfad);
-    }
+    if (ok && !QFile::rename(temp, info.absoluteFilePath()))
+        ok = Fehlschlag(QStringLiteral("Cannot rename %1 to %2.").arg(temp, pfad));
     if (!ok)
         QFile::remove(temp);
     return ok;
@@ -329,11 +316,11 @@ QStringList SkriptZerlegen(const QString& skript) {
     return anweisungen;
 }
 
-bool SkriptAusfuehren(QSqlDatabase db, const QString& skript, QString* fehler) {
+Ergebnis<> SkriptAusfuehren(QSqlDatabase db, const QString& skript) {
     for (const QString& anweisung : SkriptZerlegen(skript))
-        if (!ausfuehren(db, anweisung, fehler))
-            return false;
-    return true;
+        if (Ergebnis<> ok = ausfuehren(db, anweisung); !ok)
+            return ok;
+    return {};
 }
 
 namespace {
@@ -374,8 +361,7 @@ QVariant zellwert(const QString& zelle, const Spaltenangabe& spalte) {
 
 } // namespace
 
-bool TabelleEinspielen(QSqlDatabase db, const QString& tabelle, const QString& tsv, bool nurFehlende,
-                       QString* fehler) {
+Ergebnis<> TabelleEinspielen(QSqlDatabase db, const QString& tabelle, const QString& tsv, bool nurFehlende) {
     QList<Spaltenangabe> spalten;
     QList<QVariantList> zeilen;
     int zeilenNr = 0;
@@ -400,13 +386,7 @@ bool TabelleEinspielen(QSqlDatabase db, const QString& tabelle, const QString& t
             continue;
         }
         if (zellen.size() != spalten.size()) {
-            if (fehler)
-                *fehler = QStringLiteral("%1, line %2: %3 cells, %4 expected")
-                              .arg(tabelle)
-                              .arg(zeilenNr)
-                              .arg(zellen.size())
-                              .arg(spalten.size());
-            return false;
+            return Fehlschlag(QStringLiteral("%1, line %2: %3 cells, %4 expected").arg(tabelle).arg(zeilenNr).arg(zellen.size()).arg(spalten.size()));
         }
         QVariantList werte;
         for (int i = 0; i < spalten.size(); ++i)
@@ -414,7 +394,7 @@ bool TabelleEinspielen(QSqlDatabase db, const QString& tabelle, const QString& t
         zeilen << werte;
     }
     if (spalten.isEmpty() || zeilen.isEmpty())
-        return true;
+        return {};
 
     QStringList namen;
     for (const auto& s : spalten)
@@ -434,23 +414,19 @@ bool TabelleEinspielen(QSqlDatabase db, const QString& tabelle, const QString& t
                 schluesselIndex << i;
             }
         if (schluesselIndex.isEmpty())
-            return true;
+            return {};
         const QString pruefung = QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2")
                                      .arg(tabelle, bedingung.join(QStringLiteral(" AND ")));
         QSqlQuery q(db), einfuegen(db);
         q.setForwardOnly(true);
         if (!q.prepare(pruefung) || !einfuegen.prepare(kopf + einzel)) {
-            if (fehler)
-                *fehler = FehlerText(q.lastError().isValid() ? q.lastError() : einfuegen.lastError());
-            return false;
+            return Fehlschlag(FehlerText(q.lastError().isValid() ? q.lastError() : einfuegen.lastError()));
         }
         for (const QVariantList& werte : zeilen) {
             for (int i : schluesselIndex)
                 q.addBindValue(werte[i]);
             if (!q.exec() || !q.next()) {
-                if (fehler)
-                    *fehler = FehlerText(q.lastError());
-                return false;
+                return Fehlschlag(FehlerText(q.lastError()));
             }
             const bool vorhanden = q.value(0).toLongLong() > 0;
             q.finish();
@@ -459,12 +435,10 @@ bool TabelleEinspielen(QSqlDatabase db, const QString& tabelle, const QString& t
             for (const QVariant& w : werte)
                 einfuegen.addBindValue(w);
             if (!einfuegen.exec()) {
-                if (fehler)
-                    *fehler = FehlerText(einfuegen.lastError());
-                return false;
+                return Fehlschlag(FehlerText(einfuegen.lastError()));
             }
         }
-        return true;
+        return {};
     }
 
     // Many rows per statement: a few dozen round trips instead of thousands on a server.
@@ -474,18 +448,14 @@ bool TabelleEinspielen(QSqlDatabase db, const QString& tabelle, const QString& t
         const QString sql = kopf + QStringList(anzahl, einzel).join(QLatin1Char(','));
         QSqlQuery q(db);
         if (!q.prepare(sql)) {
-            if (fehler)
-                *fehler = tabelle + QStringLiteral(": ") + FehlerText(q.lastError());
-            return false;
+            return Fehlschlag(tabelle + QStringLiteral(": ") + FehlerText(q.lastError()));
         }
         for (int z = start; z < start + anzahl; ++z)
             for (const QVariant& w : zeilen[z])
                 q.addBindValue(w);
         if (!q.exec()) {
-            if (fehler)
-                *fehler = tabelle + QStringLiteral(": ") + FehlerText(q.lastError());
-            return false;
+            return Fehlschlag(tabelle + QStringLiteral(": ") + FehlerText(q.lastError()));
         }
     }
-    return true;
+    return {};
 }

@@ -22,7 +22,7 @@ bool lesen(QSqlQuery& q, const QString& sql, const QVariantList& werte) {
         return false;
     q = QSqlQuery(DB());
     q.setForwardOnly(true);
-    return AbfrageAusfuehren(q, sql, werte);
+    return AbfrageAusfuehren(q, sql, werte).ok();
 }
 
 // The language code is a column name, so it is checked before it goes into a statement.
@@ -51,12 +51,12 @@ QHash<QString, Beschriftung> nachName(const QString& tabelle, const QString& for
 }
 
 // Runs `schritte` on the shared connection in one write transaction.
-bool inTransaktion(QString* fehler, const std::function<bool(QSqlQuery&)>& schritte) {
+Ergebnis<> inTransaktion(const std::function<Ergebnis<>(QSqlQuery&)>& schritte) {
     if (!Kontext().DBVerbunden)
-        return false;
+        return Fehlschlag(QStringLiteral("No database connection."));
     QSqlDatabase db = DB();
     QSqlQuery q(db);
-    return InTransaktion(db, fehler, [&] { return schritte(q); });
+    return InTransaktion(db, [&] { return schritte(q); });
 }
 
 } // namespace
@@ -111,13 +111,13 @@ QList<Listenkopf> Listenkoepfe(const QString& formular, const QString& liste, co
     return ergebnis;
 }
 
-bool SpaltenbreitenSpeichern(const QString& formular, const QString& liste,
-                             const QList<std::pair<QString, double>>& koepfe, QString* fehler) {
-    return inTransaktion(fehler, [&](QSqlQuery& q) {
-        bool ok = AbfrageAusfuehren(q,
-                                    QStringLiteral("SELECT Index1 FROM tblLabelUebersetzungListView WHERE "
-                                                   "FormularName = ? AND ListView = ?"),
-                                    {formular, liste}, fehler);
+Ergebnis<> SpaltenbreitenSpeichern(const QString& formular, const QString& liste,
+                                   const QList<std::pair<QString, double>>& koepfe) {
+    return inTransaktion([&](QSqlQuery& q) {
+        Ergebnis<> ok = AbfrageAusfuehren(q,
+                                          QStringLiteral("SELECT Index1 FROM tblLabelUebersetzungListView WHERE "
+                                                         "FormularName = ? AND ListView = ?"),
+                                          {formular, liste});
         QList<int> vorhanden;
         while (ok && q.next())
             vorhanden.append(q.value(0).toInt());
@@ -130,13 +130,13 @@ bool SpaltenbreitenSpeichern(const QString& formular, const QString& liste,
                     q,
                     QStringLiteral("INSERT INTO tblLabelUebersetzungListView (FormularName, "
                                    "ListView, Index1, DE, Width) VALUES (?, ?, ?, ?, ?)"),
-                    {formular, liste, index, koepfe[i].first, breite}, fehler);
+                    {formular, liste, index, koepfe[i].first, breite});
             else if (vorhanden.contains(index))
                 ok = AbfrageAusfuehren(
                     q,
                     QStringLiteral("UPDATE tblLabelUebersetzungListView SET Width = ? WHERE "
                                    "FormularName = ? AND ListView = ? AND Index1 = ?"),
-                    {breite, formular, liste, index}, fehler);
+                    {breite, formular, liste, index});
         }
         return ok;
     });
@@ -154,22 +154,24 @@ std::optional<QString> FormularTitelLesen(const QString& formular, const QString
     return q.value(0).toString().trimmed();
 }
 
-bool BeschriftungenSpeichern(const QString& formular, const QList<ErfassteBeschriftung>& felder,
-                             const QList<ErfassterTab>& tabs, QString* fehler) {
-    return inTransaktion(fehler, [&](QSqlQuery& q) {
-        bool ok = true;
+Ergebnis<> BeschriftungenSpeichern(const QString& formular, const QList<ErfassteBeschriftung>& felder,
+                                   const QList<ErfassterTab>& tabs) {
+    return inTransaktion([&](QSqlQuery& q) {
         for (const auto& f : felder)
-            ok = ok && AbfrageAusfuehren(q,
-                                         QStringLiteral("INSERT INTO tblLabelUebersetzung (FormularName, "
-                                                        "Feldname, DE) VALUES (?, ?, ?)"),
-                                         {formular, f.feldname, f.text}, fehler);
+            if (Ergebnis<> ok = AbfrageAusfuehren(q,
+                                                  QStringLiteral("INSERT INTO tblLabelUebersetzung (FormularName, "
+                                                                 "Feldname, DE) VALUES (?, ?, ?)"),
+                                                  {formular, f.feldname, f.text});
+                !ok)
+                return ok;
         for (const auto& t : tabs)
-            ok = ok && AbfrageAusfuehren(
-                           q,
-                           QStringLiteral("INSERT INTO tblLabelUebersetzungSSTab (FormularName, "
-                                          "SSTab, TabIndex, DE, ToolTipTextDE, ToolTipTitelDE) "
-                                          "VALUES (?, ?, ?, ?, ?, ?)"),
-                           {formular, t.tabStreifen, t.tabIndex, t.text, t.tipp, t.tippTitel}, fehler);
-        return ok;
+            if (Ergebnis<> ok = AbfrageAusfuehren(q,
+                                                  QStringLiteral("INSERT INTO tblLabelUebersetzungSSTab (FormularName, "
+                                                                 "SSTab, TabIndex, DE, ToolTipTextDE, ToolTipTitelDE) "
+                                                                 "VALUES (?, ?, ?, ?, ?, ?)"),
+                                                  {formular, t.tabStreifen, t.tabIndex, t.text, t.tipp, t.tippTitel});
+                !ok)
+                return ok;
+        return Ergebnis<>();
     });
 }

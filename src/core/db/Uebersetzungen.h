@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Ergebnis.h"
+
 #include <QHash>
 #include <QList>
 #include <QString>
@@ -34,8 +36,8 @@ struct Listenkopf {
 QList<Listenkopf> Listenkoepfe(const QString& formular, const QString& liste, const QString& sprache);
 // Stores the widths: rows are created (with the German header texts) when the list has none yet, else
 // each column's row gets its width. All in one transaction.
-bool SpaltenbreitenSpeichern(const QString& formular, const QString& liste,
-                             const QList<std::pair<QString, double>>& koepfe, QString* fehler = nullptr);
+Ergebnis<> SpaltenbreitenSpeichern(const QString& formular, const QString& liste,
+                                   const QList<std::pair<QString, double>>& koepfe);
 
 // The window title in `sprache`; std::nullopt without database; "No Entry in Database" without row.
 std::optional<QString> FormularTitelLesen(const QString& formular, const QString& sprache);
@@ -52,5 +54,5 @@ struct ErfassterTab {
     QString tipp;
     QString tippTitel;
 };
-bool BeschriftungenSpeichern(const QString& formular, const QList<ErfassteBeschriftung>& felder,
-                             const QList<ErfassterTab>& tabs, QString* fehler = nullptr);
+Ergebnis<> BeschriftungenSpeichern(const QString& formular, const QList<ErfassteBeschriftung>& felder,
+                                   const QList<ErfassterTab>& tabs);

@@ -53,41 +53,50 @@ bool istEnglisch() {
 
 } // namespace
 
-qint32 NaechsteNummer(const QString& schluessel, bool commit, QString* fehler) {
+Ergebnis<qint32> NaechsteNummer(const QString& schluessel, bool commit) {
     QSqlDatabase db = DB();
-    if (!db.isOpen()) {
-        if (fehler)
-            *fehler = QStringLiteral("No database connection.");
-        return 0;
-    }
+    if (!db.isOpen())
+        return Fehlschlag(QStringLiteral("No database connection."));
+    const auto keinKreis = [&] {
+        return Fehlschlag(QStringLiteral("No number range %1.").arg(schluessel));
+    };
     if (!commit) {
         QSqlQuery q(db);
-        if (!AbfrageLesen(q, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"),
-                          {schluessel}, fehler))
-            return 0;
-        return q.next() ? q.value(0).toInt() + 1 : 0;
+        if (Ergebnis<> ok = AbfrageLesen(q, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"),
+                                         {schluessel});
+            !ok)
+            return ok.fehler();
+        if (!q.next())
+            return keinKreis();
+        return q.value(0).toInt() + 1;
     }
     // The update locks the range row until the commit: a second workstation waits and then counts on
     // from the committed value.
     qint32 nummer = 0;
-    const bool ok = InTransaktion(db, fehler, [&] {
+    const Ergebnis<> ok = InTransaktion(db, [&]() -> Ergebnis<> {
         // The queries end with this function, before the transaction is committed or rolled back.
         QSqlQuery q(db);
-        if (!AbfrageAusfuehren(
+        if (Ergebnis<> erhoeht = AbfrageAusfuehren(
                 q, QStringLiteral("UPDATE tblNummernkreise SET Wert = Wert + 1 WHERE Schluessel = ?"),
-                {schluessel}, fehler) ||
-            q.numRowsAffected() <= 0)
-            return false;
+                {schluessel});
+            !erhoeht)
+            return erhoeht;
+        if (q.numRowsAffected() <= 0)
+            return keinKreis();
         q.finish();
         QSqlQuery w(db);
-        if (!AbfrageLesen(w, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"),
-                          {schluessel}, fehler) ||
-            !w.next())
-            return false;
+        if (Ergebnis<> gelesen =
+                AbfrageLesen(w, QStringLiteral("SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?"), {schluessel});
+            !gelesen)
+            return gelesen;
+        if (!w.next())
+            return keinKreis();
         nummer = w.value(0).toInt();
-        return true;
+        return {};
     });
-    return ok ? nummer : 0;
+    if (!ok)
+        return ok.fehler();
+    return nummer;
 }
 
 QVariant OrtZurPLZ(const QString& land, const QString& plz) {
@@ -205,34 +214,24 @@ PickerDaten AnredenListe() {
         {{QStringLiteral("Typ"), 500}, {QStringLiteral("Bezeichnung"), 3000}}, 2, false);
 }
 
-LoeschErgebnis DatensatzLoeschen(const QString& tabelle, const QString& schluesselspalte,
-                                 const QVariant& id) {
-    LoeschErgebnis e;
-    if (!istBezeichner(tabelle) || !istBezeichner(schluesselspalte)) {
-        e.fehlerText = QStringLiteral("Invalid table or column name.");
-        return e;
-    }
+Ergebnis<> DatensatzLoeschen(const QString& tabelle, const QString& schluesselspalte, const QVariant& id) {
+    if (!istBezeichner(tabelle) || !istBezeichner(schluesselspalte))
+        return Fehlschlag(QStringLiteral("Invalid table or column name."), kMeldungLoeschFehler);
     QSqlDatabase db = DB();
-    if (!db.isOpen()) {
-        e.fehlerText = QStringLiteral("No database connection.");
-        return e;
-    }
+    if (!db.isOpen())
+        return Fehlschlag(QStringLiteral("No database connection."), kMeldungLoeschFehler);
     QSqlQuery q(db);
-    if (AbfrageAusfuehren(q, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabelle, schluesselspalte),
-                          {id})) {
-        e.art = LoeschErgebnis::Geloescht;
-        return e;
-    }
+    if (AbfrageAusfuehren(q, QStringLiteral("DELETE FROM %1 WHERE %2 = ?").arg(tabelle, schluesselspalte), {id}))
+        return {};
     const QSqlError f = q.lastError();
-    e.art = IstIntegritaetsFehler(f) ? LoeschErgebnis::Referenziert : LoeschErgebnis::Fehler;
-    e.fehlerNummer = FehlerNummer(f);
-    e.fehlerText = FehlerText(f);
-    return e;
+    Fehler fehler = Fehlschlag(FehlerText(f), IstIntegritaetsFehler(f) ? kMeldungVerwiesen : kMeldungLoeschFehler);
+    fehler.code = FehlerNummer(f);
+    return fehler;
 }
 
-Datensatzliste DatensatzlisteLaden(const QString& tabelle, const QString& schluesselspalte,
-                                   const QList<QPair<QString, QVariant>>& filter,
-                                   const QStringList& suchspalten, const QString& suchtext, QString* fehler) {
+Ergebnis<Datensatzliste> DatensatzlisteLaden(const QString& tabelle, const QString& schluesselspalte,
+                                             const QList<QPair<QString, QVariant>>& filter,
+                                             const QStringList& suchspalten, const QString& suchtext) {
     Datensatzliste liste;
     QStringList spalten{schluesselspalte};
     QStringList bedingungen;
@@ -249,18 +248,15 @@ Datensatzliste DatensatzlisteLaden(const QString& tabelle, const QString& schlue
             gueltig = gueltig && istBezeichner(s);
             spalten << s;
         }
-    if (!gueltig) {
-        if (fehler)
-            *fehler = QStringLiteral("Invalid table or column name.");
-        return liste;
-    }
+    if (!gueltig)
+        return Fehlschlag(QStringLiteral("Invalid table or column name."));
     QString sql = QStringLiteral("SELECT %1 FROM %2").arg(spalten.join(QStringLiteral(", ")), tabelle);
     if (!bedingungen.isEmpty())
         sql += QStringLiteral(" WHERE ") + bedingungen.join(QStringLiteral(" AND "));
     sql += QStringLiteral(" ORDER BY ") + schluesselspalte;
     QSqlQuery q(DB());
-    if (!AbfrageLesen(q, sql, werte, fehler))
-        return liste;
+    if (Ergebnis<> gelesen = AbfrageLesen(q, sql, werte); !gelesen)
+        return gelesen.fehler();
     while (q.next()) {
         if (suchen) {
             // The search text joins the columns here rather than in SQL: each engine writes string

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Ergebnis.h"
 #include "db/Datensatzliste.h"
 #include "db/PickerDaten.h"
 #include "app/clsRechnungsSteller.h"
@@ -15,8 +16,8 @@
 
 // The next number of a range ("REG", "ADR", "KON", "BAK", "ZAH", "TEX"). With `commit` the number is
 // drawn and spent at once (one transaction, so two workstations never get the same number); without it
-// the number is only looked at. 0 when the key has no row or the database fails (then `fehler` says why).
-qint32 NaechsteNummer(const QString& schluessel, bool commit, QString* fehler = nullptr);
+// the number is only looked at. A failure when the key has no row or the database fails.
+Ergebnis<qint32> NaechsteNummer(const QString& schluessel, bool commit);
 
 // The town of a postcode: "" when none is known; a null QVariant without database connection.
 QVariant OrtZurPLZ(const QString& land, const QString& plz);
@@ -34,21 +35,16 @@ PickerDaten BankListe(qint32 inhaber, const QString& typ);
 PickerDaten ZahlungsbedingungListe(qint32 inhaber, const QString& typ);
 PickerDaten AnredenListe();
 
-struct LoeschErgebnis {
-    enum Art { Geloescht, Referenziert, Fehler };
-    Art art = Fehler;
-    qint32 fehlerNummer = 0; // for the log book when art is Fehler
-    QString fehlerText;
-};
-// Deletes one record by its key. Referenziert: the database refused because other records refer to it
-// (the window shows message 28). Fehler: any other failure (the window writes the log book and shows
-// message 3). Table and column are the window's constants, never user text.
-LoeschErgebnis DatensatzLoeschen(const QString& tabelle, const QString& schluesselspalte, const QVariant& id);
+// The messages of a refused delete: other records refer to the record, or any other failure (which the
+// window also writes to the log book, with the engine's error number in `Fehler::code`).
+constexpr int kMeldungVerwiesen = 28;
+constexpr int kMeldungLoeschFehler = 3;
+// Deletes one record by its key. Table and column are the window's constants, never user text.
+Ergebnis<> DatensatzLoeschen(const QString& tabelle, const QString& schluesselspalte, const QVariant& id);
 
 // The keys of a master-data window's records in key order, filtered by owner columns (e.g. ATyp,
 // RefID). With a search text only the records whose search columns, joined (Null as empty), contain it
 // without regard to case.
-Datensatzliste DatensatzlisteLaden(const QString& tabelle, const QString& schluesselspalte,
-                                   const QList<QPair<QString, QVariant>>& filter = {},
-                                   const QStringList& suchspalten = {}, const QString& suchtext = {},
-                                   QString* fehler = nullptr);
+Ergebnis<Datensatzliste> DatensatzlisteLaden(const QString& tabelle, const QString& schluesselspalte,
+                                             const QList<QPair<QString, QVariant>>& filter = {},
+                                             const QStringList& suchspalten = {}, const QString& suchtext = {});

@@ -26,13 +26,14 @@ QString LogbuchEintrag(const QString& computer, const QDateTime& zeitpunkt, cons
             *schreibFehler = QStringLiteral("No database connection.");
     } else {
         QSqlQuery q(db);
-        AbfrageAusfuehren(
+        const Ergebnis<> geschrieben = AbfrageAusfuehren(
             q,
             QStringLiteral("INSERT INTO tblLogbuch (Computer, Datum, Funktionsname, Beschreibung, FehlerNr, "
                            "Description, Anwender) VALUES (?, ?, ?, ?, ?, ?, ?)"),
             {text(computer), QDateTime::currentDateTime(), text(funktion), text(beschreibung), fehlerNummer,
-             text(fehlerText), text(anwender)},
-            schreibFehler);
+             text(fehlerText), text(anwender)});
+        if (!geschrieben && schreibFehler)
+            *schreibFehler = geschrieben.text();
     }
     const QStringList zeilen = {
         Meldung(75),

@@ -2,8 +2,8 @@
 
 #include "app/Werthelfer.h"
 
-std::optional<RechnungsEingabe::Anlage> AnlageZeile(qsizetype zeilenAnzahl, const QString& text,
-                                                    bool dateiModus, const QString& sprache) {
+Ergebnis<RechnungsEingabe::Anlage> AnlageZeile(qsizetype zeilenAnzahl, const QString& text, bool dateiModus,
+                                               const QString& sprache) {
     RechnungsEingabe::Anlage a;
     a[0] = QString::number(zeilenAnzahl + 1);
     if (dateiModus) {
@@ -13,7 +13,7 @@ std::optional<RechnungsEingabe::Anlage> AnlageZeile(qsizetype zeilenAnzahl, cons
         a[1] = text.mid(schnitt + 1);
     } else {
         if (!text.startsWith(QLatin1String("http")) || !text.contains(QLatin1String("//")))
-            return std::nullopt;
+            return Fehlschlag(QStringLiteral("\"%1\" ist keine Internetadresse").arg(text), 92);
         a[1] = text;
     }
     a[2] = sprache == QLatin1String("DE") ? QStringLiteral("Datei") : QStringLiteral("File");

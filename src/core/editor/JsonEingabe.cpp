@@ -72,7 +72,7 @@ QString benannt(const char* bt, const char* bezeichnung) {
 }
 
 // A JSON value as the text a user would have typed. Numbers only where an amount is meant.
-std::optional<QString> alsText(const QJsonValue& v, bool betrag, const QString& wo, QString* fehler) {
+Ergebnis<QString> alsText(const QJsonValue& v, bool betrag, const QString& wo) {
     if (v.isString())
         return v.toString();
     if (v.isNull() || v.isUndefined())
@@ -81,9 +81,8 @@ std::optional<QString> alsText(const QJsonValue& v, bool betrag, const QString& 
         if (const auto d = Dezimal::ausDouble(v.toDouble()))
             return d->alsText(Zahlenformat::deutsch());
     }
-    *fehler =
-        QStringLiteral("%1: Text erwartet%2").arg(wo, betrag ? QStringLiteral(" oder Zahl") : QString());
-    return std::nullopt;
+    return Fehlschlag(
+        QStringLiteral("%1: Text erwartet%2").arg(wo, betrag ? QStringLiteral(" oder Zahl") : QString()));
 }
 
 int zeileZuOffset(const QByteArray& json, int offset) {
@@ -129,23 +128,15 @@ QList<Pflichtfeld> LeerePflichtfelder(const RechnungsEingabe& e) {
     return leer;
 }
 
-std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString* fehler) {
-    QString dummy;
-    if (!fehler)
-        fehler = &dummy;
-    auto scheitern = [fehler](const QString& text) -> std::optional<RechnungsEingabe> {
-        *fehler = text;
-        return std::nullopt;
-    };
-
+Ergebnis<RechnungsEingabe> RechnungAusJson(const QByteArray& json) {
     QJsonParseError pf;
     const QJsonDocument doc = QJsonDocument::fromJson(json, &pf);
     if (pf.error != QJsonParseError::NoError)
-        return scheitern(QStringLiteral("kein gültiges JSON: %1 in Zeile %2")
-                             .arg(pf.errorString())
-                             .arg(zeileZuOffset(json, pf.offset)));
+        return Fehlschlag(QStringLiteral("kein gültiges JSON: %1 in Zeile %2")
+                              .arg(pf.errorString())
+                              .arg(zeileZuOffset(json, pf.offset)));
     if (!doc.isObject())
-        return scheitern(QStringLiteral("kein gültiges JSON: ein Objekt { ... } erwartet"));
+        return Fehlschlag(QStringLiteral("kein gültiges JSON: ein Objekt { ... } erwartet"));
     const QJsonObject o = doc.object();
 
     RechnungsEingabe e;
@@ -153,10 +144,10 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
         const QString standard = QString::fromLatin1(f.standard);
         const QJsonValue v = o.value(QLatin1String(f.bt));
         const bool betrag = f.ziel == Feld::Bezahlt || f.ziel == Feld::Gerundet;
-        auto text = v.isUndefined() ? std::optional<QString>(standard)
-                                    : alsText(v, betrag, benannt(f.bt, f.bezeichnung), fehler);
+        auto text =
+            v.isUndefined() ? Ergebnis<QString>(standard) : alsText(v, betrag, benannt(f.bt, f.bezeichnung));
         if (!text)
-            return std::nullopt;
+            return text.fehler();
         switch (f.ziel) {
         case Feld::Kopf:
             e.rechnungsdaten[f.index] = *text;
@@ -181,7 +172,7 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
         const QString& k = it.key();
         if (!feldZu(k) && k != QLatin1String("version") && k != QLatin1String("positions") &&
             k != QLatin1String("attachments"))
-            return scheitern(QStringLiteral("unbekannter Schlüssel \"%1\"").arg(k));
+            return Fehlschlag(QStringLiteral("unbekannter Schlüssel \"%1\"").arg(k));
     }
 
     const QJsonValue version = o.value(QLatin1String("version"));
@@ -190,36 +181,36 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
     else if (version.toString() == QLatin1String("1.2"))
         e.version = E::Version::V1_2;
     else
-        return scheitern(QStringLiteral("version: \"1.2\" oder \"2.2\" erwartet"));
+        return Fehlschlag(QStringLiteral("version: \"1.2\" oder \"2.2\" erwartet"));
 
     const QList<Pflichtfeld> leer = LeerePflichtfelder(e);
     if (!leer.isEmpty()) {
         QStringList namen;
         for (const Pflichtfeld& f : leer)
             namen << benannt(f.bt, f.bezeichnung);
-        return scheitern(QStringLiteral("%1 Pflichtfeld(er) ohne Wert: %2")
-                             .arg(leer.size())
-                             .arg(namen.join(QStringLiteral(", "))));
+        return Fehlschlag(QStringLiteral("%1 Pflichtfeld(er) ohne Wert: %2")
+                              .arg(leer.size())
+                              .arg(namen.join(QStringLiteral(", "))));
     }
     for (const Feld* f : {feldZu(QStringLiteral("BT2")), feldZu(QStringLiteral("BT9"))})
         if (!DatumLesen(e.rechnungsdaten[f->index]))
-            return scheitern(QStringLiteral("%1: \"%2\" ist kein Datum (TT.MM.JJJJ)")
-                                 .arg(benannt(f->bt, f->bezeichnung), e.rechnungsdaten[f->index]));
+            return Fehlschlag(QStringLiteral("%1: \"%2\" ist kein Datum (TT.MM.JJJJ)")
+                                  .arg(benannt(f->bt, f->bezeichnung), e.rechnungsdaten[f->index]));
     if (!Dezimal::ausText(e.bezahlt))
-        return scheitern(QStringLiteral("BT113 (Bereits bezahlt): \"%1\" ist kein Betrag").arg(e.bezahlt));
+        return Fehlschlag(QStringLiteral("BT113 (Bereits bezahlt): \"%1\" ist kein Betrag").arg(e.bezahlt));
     if (!Dezimal::ausText(e.gerundet))
-        return scheitern(QStringLiteral("BT114 (Rundungsbetrag): \"%1\" ist kein Betrag").arg(e.gerundet));
+        return Fehlschlag(QStringLiteral("BT114 (Rundungsbetrag): \"%1\" ist kein Betrag").arg(e.gerundet));
 
     const QJsonValue positionen = o.value(QLatin1String("positions"));
     if (!positionen.isUndefined() && !positionen.isArray())
-        return scheitern(QStringLiteral("positions: eine Liste [ ... ] erwartet"));
+        return Fehlschlag(QStringLiteral("positions: eine Liste [ ... ] erwartet"));
     const QJsonArray pos = positionen.toArray();
     if (pos.isEmpty())
-        return scheitern(QStringLiteral("positions: die Rechnung hat keine Position"));
+        return Fehlschlag(QStringLiteral("positions: die Rechnung hat keine Position"));
     for (qsizetype i = 0; i < pos.size(); ++i) {
         const QString wo = QStringLiteral("Position %1").arg(i + 1);
         if (!pos.at(i).isObject())
-            return scheitern(wo + QStringLiteral(": ein Objekt { ... } erwartet"));
+            return Fehlschlag(wo + QStringLiteral(": ein Objekt { ... } erwartet"));
         const QJsonObject p = pos.at(i).toObject();
         struct {
             const char* bt;
@@ -234,58 +225,56 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
         for (auto it = p.begin(); it != p.end(); ++it)
             if (std::none_of(std::begin(felder), std::end(felder),
                              [&](const auto& f) { return it.key() == QLatin1String(f.bt); }))
-                return scheitern(wo + QStringLiteral(": unbekannter Schlüssel \"%1\"").arg(it.key()));
+                return Fehlschlag(wo + QStringLiteral(": unbekannter Schlüssel \"%1\"").arg(it.key()));
         QStringList fehlend;
         for (auto& f : felder) {
             const QString name = wo + QStringLiteral(", ") + benannt(f.bt, f.bezeichnung);
-            const auto t = alsText(p.value(QLatin1String(f.bt)), f.betrag, name, fehler);
+            const auto t = alsText(p.value(QLatin1String(f.bt)), f.betrag, name);
             if (!t)
-                return std::nullopt;
+                return t.fehler();
             f.text = *t;
             if (f.text.isEmpty())
                 fehlend << benannt(f.bt, f.bezeichnung);
         }
         if (!fehlend.isEmpty())
-            return scheitern(wo + QStringLiteral(": ohne Wert: ") + fehlend.join(QStringLiteral(", ")));
+            return Fehlschlag(wo + QStringLiteral(": ohne Wert: ") + fehlend.join(QStringLiteral(", ")));
         const QString satz = felder[4].text.trimmed();
         if (satz != QLatin1String("7") && satz != QLatin1String("19"))
-            return scheitern(
+            return Fehlschlag(
                 wo + QStringLiteral(", BT152 (Ust): \"%1\" ist kein angebotener Steuersatz (7 oder 19)")
                          .arg(felder[4].text));
         if (const auto preis = Dezimal::ausText(felder[3].text); preis && preis->istNegativ())
-            return scheitern(wo + QStringLiteral(", BT146 (Preis): negative Preise sind nicht erlaubt"));
-        QString grund;
+            return Fehlschlag(wo + QStringLiteral(", BT146 (Preis): negative Preise sind nicht erlaubt"));
         const auto zeile = ArtikelHinzu(
             e.positionen.size(), {felder[0].text, felder[1].text, felder[2].text, felder[3].text, satz},
-            Zahlenformat::deutsch(), &grund);
+            Zahlenformat::deutsch());
         if (!zeile)
-            return scheitern(wo + QStringLiteral(", ") + grund);
+            return Fehlschlag(wo + QStringLiteral(", ") + zeile.text());
         e.positionen.append(*zeile);
     }
 
     const QJsonValue anlagen = o.value(QLatin1String("attachments"));
     if (!anlagen.isUndefined() && !anlagen.isArray())
-        return scheitern(QStringLiteral("attachments: eine Liste [ ... ] erwartet"));
+        return Fehlschlag(QStringLiteral("attachments: eine Liste [ ... ] erwartet"));
     const QJsonArray anl = anlagen.toArray();
     for (qsizetype i = 0; i < anl.size(); ++i) {
         const QString wo = QStringLiteral("Anlage %1").arg(i + 1);
         if (!anl.at(i).isObject())
-            return scheitern(wo + QStringLiteral(": ein Objekt { ... } erwartet"));
+            return Fehlschlag(wo + QStringLiteral(": ein Objekt { ... } erwartet"));
         const QJsonObject a = anl.at(i).toObject();
         for (auto it = a.begin(); it != a.end(); ++it)
             if (it.key() != QLatin1String("BT122") && it.key() != QLatin1String("BT123") &&
                 it.key() != QLatin1String("BT124"))
-                return scheitern(wo + QStringLiteral(": unbekannter Schlüssel \"%1\"").arg(it.key()));
-        auto pfad =
-            alsText(a.value(QLatin1String("BT124")), false, wo + QStringLiteral(", BT124 (Pfad)"), fehler);
-        auto name =
-            alsText(a.value(QLatin1String("BT122")), false, wo + QStringLiteral(", BT122 (Name)"), fehler);
-        auto beschreibung = alsText(a.value(QLatin1String("BT123")), false,
-                                    wo + QStringLiteral(", BT123 (Beschreibung)"), fehler);
-        if (!pfad || !name || !beschreibung)
-            return std::nullopt;
+                return Fehlschlag(wo + QStringLiteral(": unbekannter Schlüssel \"%1\"").arg(it.key()));
+        auto pfad = alsText(a.value(QLatin1String("BT124")), false, wo + QStringLiteral(", BT124 (Pfad)"));
+        auto name = alsText(a.value(QLatin1String("BT122")), false, wo + QStringLiteral(", BT122 (Name)"));
+        auto beschreibung =
+            alsText(a.value(QLatin1String("BT123")), false, wo + QStringLiteral(", BT123 (Beschreibung)"));
+        for (const Ergebnis<QString>* t : {&beschreibung, &name, &pfad})
+            if (!*t)
+                return t->fehler();
         if (pfad->isEmpty())
-            return scheitern(wo + QStringLiteral(": BT124 (Pfad oder Adresse) ohne Wert"));
+            return Fehlschlag(wo + QStringLiteral(": BT124 (Pfad oder Adresse) ohne Wert"));
         // Taken for a link exactly when the writer takes it for one.
         const bool link = IstAnlagenVerweis(*pfad);
         if (name->isEmpty())
@@ -295,8 +284,8 @@ std::optional<RechnungsEingabe> RechnungAusJson(const QByteArray& json, QString*
         if (!link) {
             const QFileInfo info(*pfad);
             if (!info.isFile() || !info.isReadable())
-                return scheitern(wo +
-                                 QStringLiteral(": die Datei \"%1\" kann nicht gelesen werden").arg(*pfad));
+                return Fehlschlag(wo +
+                                  QStringLiteral(": die Datei \"%1\" kann nicht gelesen werden").arg(*pfad));
             *pfad = info.absoluteFilePath();
         }
         e.anlagen.append({QString::number(i + 1), *name, *beschreibung, *pfad});

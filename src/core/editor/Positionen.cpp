@@ -22,13 +22,8 @@ std::optional<PositionsBetraege> NettoUndBrutto(const Dezimal& menge, const Dezi
     return PositionsBetraege{*netto, *brutto};
 }
 
-std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const PositionsEingabe& e,
-                                                       const Zahlenformat& zahlen, QString* fehler) {
-    auto melde = [fehler](const QString& text) {
-        if (fehler)
-            *fehler = text;
-        return std::nullopt;
-    };
+Ergebnis<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const PositionsEingabe& e,
+                                                  const Zahlenformat& zahlen) {
     RechnungsEingabe::Position z;
     z[0] = QString::number(zeilenAnzahl + 1);
     z[1] = XmlTextOhneEntitaeten(e.artikel.trimmed());
@@ -39,13 +34,13 @@ std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, c
 
     const auto menge = Dezimal::ausText(z[3], zahlen);
     if (!menge)
-        return melde(QStringLiteral("Menge (BT-129): \"%1\" ist keine Zahl").arg(e.menge));
+        return Fehlschlag(QStringLiteral("Menge (BT-129): \"%1\" ist keine Zahl").arg(e.menge));
     const auto preis = Dezimal::ausText(z[4], zahlen);
     if (!preis)
-        return melde(QStringLiteral("Preis (BT-146): \"%1\" ist kein Betrag").arg(e.preis));
+        return Fehlschlag(QStringLiteral("Preis (BT-146): \"%1\" ist kein Betrag").arg(e.preis));
     const auto satzText = SteuersatzText(z[5], zahlen);
     if (!satzText)
-        return melde(QStringLiteral("Ust (BT-152): \"%1\" ist kein Steuersatz (7 oder 19)").arg(e.ust));
+        return Fehlschlag(QStringLiteral("Ust (BT-152): \"%1\" ist kein Steuersatz (7 oder 19)").arg(e.ust));
     z[5] = *satzText;
     const Dezimal satz(satzText->toInt());
 
@@ -53,11 +48,11 @@ std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, c
     const auto netto = menge->mal(*preis);
     const auto faktor = satz.durch(Dezimal(100)).value_or(Dezimal{}).plus(Dezimal(1));
     if (!netto || !faktor)
-        return melde(QStringLiteral("Position: Betrag zu groß"));
+        return Fehlschlag(QStringLiteral("Position: Betrag zu groß"));
     const Dezimal nettoGerundet = Runden(*netto, 2);
     const auto brutto = faktor->mal(nettoGerundet);
     if (!brutto)
-        return melde(QStringLiteral("Position: Betrag zu groß"));
+        return Fehlschlag(QStringLiteral("Position: Betrag zu groß"));
     z[6] = nettoGerundet.alsText(zahlen);
     z[7] = Runden(*brutto, 2).alsText(zahlen);
     return z;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Dezimal.h"
+#include "app/Ergebnis.h"
 #include "invoice/RechnungsEingabe.h"
 
 #include <QString>
@@ -28,10 +29,10 @@ std::optional<PositionsBetraege> NettoUndBrutto(const Dezimal& menge, const Dezi
 // The cells of the row the add-position step appends as row number `zeilenAnzahl + 1`: article and
 // description cleaned (the XML characters are kept; the writer escapes them once), quantity and price
 // with two places, rate, net = Runden(quantity × price, 2) and gross = Runden((1 + rate/100) × net, 2),
-// both keeping the sign of the quantity. nullopt with `fehler` when quantity or price is no number or
-// the rate is not 7 or 19 (an empty rate means 19).
-std::optional<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const PositionsEingabe& e,
-                                                       const Zahlenformat& zahlen, QString* fehler);
+// both keeping the sign of the quantity. Fails (no message of its own; the details name the field and
+// the value) when quantity or price is no number or the rate is not 7 or 19 (an empty rate means 19).
+Ergebnis<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const PositionsEingabe& e,
+                                                  const Zahlenformat& zahlen);
 
 // The totals frame computed from the rows and the two entered amounts.
 struct Summen {

@@ -28,16 +28,14 @@ QByteArray AlsCodepage(const QString& text) {
     return bytes;
 }
 
-bool Exportieren(const QStringList& koepfe, const QList<QStringList>& zeilen, const QString& pfad,
-                 QChar trenner, QString* fehler, bool* zugriffVerweigert) {
-    if (zugriffVerweigert)
-        *zugriffVerweigert = false;
-    auto scheitern = [&](const QFileDevice& d) {
-        if (fehler)
-            *fehler = d.errorString();
-        if (zugriffVerweigert)
-            *zugriffVerweigert = d.error() == QFileDevice::PermissionsError;
-        return false;
+const int kMeldungImport = 150;
+
+Ergebnis<> Exportieren(const QStringList& koepfe, const QList<QStringList>& zeilen, const QString& pfad,
+                       QChar trenner) {
+    auto scheitern = [](const QFileDevice& d) {
+        Fehler f = Fehlschlag(d.errorString(), kMeldungExportFehler);
+        f.code = d.error();
+        return f;
     };
     QSaveFile datei(pfad);
     if (!datei.open(QIODevice::WriteOnly))
@@ -49,11 +47,11 @@ bool Exportieren(const QStringList& koepfe, const QList<QStringList>& zeilen, co
     }
     if (!datei.commit())
         return scheitern(datei);
-    return true;
+    return {};
 }
 
-QString Zeilenfehler(qsizetype zeile, const QString& text) {
-    return QStringLiteral("Zeile %1: %2").arg(zeile).arg(text);
+Fehler Zeilenfehler(qsizetype zeile, const QString& text) {
+    return Fehlschlag(QStringLiteral("Zeile %1: %2").arg(zeile).arg(text), kMeldungImport);
 }
 
 } // namespace
@@ -80,24 +78,20 @@ QByteArray ListeAlsDateitext(const QStringList& koepfe, const QList<QStringList>
     return AlsCodepage(text);
 }
 
-bool ListeExportierenText(const QStringList& koepfe, const QList<QStringList>& zeilen, const QString& pfad,
-                          QString* fehler, bool* zugriffVerweigert) {
-    return Exportieren(koepfe, zeilen, pfad, QLatin1Char('\t'), fehler, zugriffVerweigert);
+Ergebnis<> ListeExportierenText(const QStringList& koepfe, const QList<QStringList>& zeilen,
+                                const QString& pfad) {
+    return Exportieren(koepfe, zeilen, pfad, QLatin1Char('\t'));
 }
 
-bool ListeExportierenCSV(const QStringList& koepfe, const QList<QStringList>& zeilen, const QString& pfad,
-                         QString* fehler, bool* zugriffVerweigert) {
-    return Exportieren(koepfe, zeilen, pfad, QLatin1Char(';'), fehler, zugriffVerweigert);
+Ergebnis<> ListeExportierenCSV(const QStringList& koepfe, const QList<QStringList>& zeilen,
+                               const QString& pfad) {
+    return Exportieren(koepfe, zeilen, pfad, QLatin1Char(';'));
 }
 
-std::optional<QList<RechnungsEingabe::Position>>
-PositionenAusText(const QByteArray& inhalt, Dateiart art, qsizetype ersteNummer, const Zahlenformat& zahlen,
-                  QString* fehler, const QStringList& koepfe) {
-    auto scheitern = [fehler](const QString& text) {
-        if (fehler)
-            *fehler = text;
-        return std::nullopt;
-    };
+Ergebnis<QList<RechnungsEingabe::Position>> PositionenAusText(const QByteArray& inhalt, Dateiart art,
+                                                              qsizetype ersteNummer,
+                                                              const Zahlenformat& zahlen,
+                                                              const QStringList& koepfe) {
     const QChar trenner = art == Dateiart::Text ? QLatin1Char('\t') : QLatin1Char(';');
     QStringDecoder dekodierer(kCodepage);
     const QString text = dekodierer.decode(inhalt);
@@ -132,25 +126,25 @@ PositionenAusText(const QByteArray& inhalt, Dateiart art, qsizetype ersteNummer,
         if (felder.at(versatz).trimmed().isEmpty())
             continue;
         if (felder.size() < versatz + 5)
-            return scheitern(Zeilenfehler(
+            return Zeilenfehler(
                 i + 1,
-                QStringLiteral("%1 statt %2 Felder: \"%3\"").arg(felder.size()).arg(versatz + 5).arg(zeile)));
+                QStringLiteral("%1 statt %2 Felder: \"%3\"").arg(felder.size()).arg(versatz + 5).arg(zeile));
         const QString menge = felder.at(versatz + 2).trimmed();
         const QString preis = felder.at(versatz + 3).trimmed();
         const auto m = Dezimal::ausText(menge, zahlen);
         if (!m)
-            return scheitern(Zeilenfehler(i + 1, QStringLiteral("Menge \"%1\" ist keine Zahl").arg(menge)));
+            return Zeilenfehler(i + 1, QStringLiteral("Menge \"%1\" ist keine Zahl").arg(menge));
         const auto p = Dezimal::ausText(preis, zahlen);
         if (!p)
-            return scheitern(Zeilenfehler(i + 1, QStringLiteral("Preis \"%1\" ist keine Zahl").arg(preis)));
+            return Zeilenfehler(i + 1, QStringLiteral("Preis \"%1\" ist keine Zahl").arg(preis));
         const auto satz = SteuersatzText(felder.at(versatz + 4), zahlen);
         if (!satz)
-            return scheitern(Zeilenfehler(
+            return Zeilenfehler(
                 i + 1,
-                QStringLiteral("Ust \"%1\" ist kein Steuersatz (7 oder 19)").arg(felder.at(versatz + 4))));
+                QStringLiteral("Ust \"%1\" ist kein Steuersatz (7 oder 19)").arg(felder.at(versatz + 4)));
         const auto betraege = NettoUndBrutto(*m, *p, *satz);
         if (!betraege)
-            return scheitern(Zeilenfehler(i + 1, QStringLiteral("Menge mal Preis ist zu groß")));
+            return Zeilenfehler(i + 1, QStringLiteral("Menge mal Preis ist zu groß"));
         RechnungsEingabe::Position z;
         z[0] = QString::number(nummer++);
         z[1] = XmlTextOhneEntitaeten(felder.at(versatz).trimmed());
@@ -165,14 +159,12 @@ PositionenAusText(const QByteArray& inhalt, Dateiart art, qsizetype ersteNummer,
     return positionen;
 }
 
-std::optional<QList<RechnungsEingabe::Position>>
-PositionenImportieren(const QString& pfad, Dateiart art, qsizetype ersteNummer, const Zahlenformat& zahlen,
-                      QString* fehler, const QStringList& koepfe) {
+Ergebnis<QList<RechnungsEingabe::Position>> PositionenImportieren(const QString& pfad, Dateiart art,
+                                                                  qsizetype ersteNummer,
+                                                                  const Zahlenformat& zahlen,
+                                                                  const QStringList& koepfe) {
     QFile datei(pfad);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        if (fehler)
-            *fehler = QStringLiteral("%1: %2").arg(pfad, datei.errorString());
-        return std::nullopt;
-    }
-    return PositionenAusText(datei.readAll(), art, ersteNummer, zahlen, fehler, koepfe);
+    if (!datei.open(QIODevice::ReadOnly))
+        return Fehlschlag(QStringLiteral("%1: %2").arg(pfad, datei.errorString()), kMeldungImport);
+    return PositionenAusText(datei.readAll(), art, ersteNummer, zahlen, koepfe);
 }

@@ -1,14 +1,13 @@
 #pragma once
 
 #include "app/Dezimal.h"
+#include "app/Ergebnis.h"
 #include "invoice/RechnungsEingabe.h"
 
 #include <QByteArray>
 #include <QList>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // Position files: the positions list written as tab- or semicolon-separated text for spreadsheet
 // programs, and positions read back from such files. Both in the Windows-1252 code page with CR LF.
@@ -22,13 +21,17 @@ QStringList PositionsKoepfeGB();
 // become "?".
 QByteArray ListeAlsDateitext(const QStringList& koepfe, const QList<QStringList>& zeilen, QChar trenner);
 
+// The message of a failed export: 19, the details saying why, the file error (QFileDevice::FileError) in
+// `Fehler::code`: for a file refused for lack of permission the window names the file in a warning of
+// its own before it shows message 19.
+constexpr int kMeldungExportFehler = 19;
+
 // Writes the list into a file (replacing it): tab-separated (Text) or ";"-separated (CSV). The window
-// passes the rows it wants written. On failure `fehler` says why and `zugriffVerweigert` tells whether
-// the file was refused for lack of permission.
-bool ListeExportierenText(const QStringList& koepfe, const QList<QStringList>& zeilen, const QString& pfad,
-                          QString* fehler = nullptr, bool* zugriffVerweigert = nullptr);
-bool ListeExportierenCSV(const QStringList& koepfe, const QList<QStringList>& zeilen, const QString& pfad,
-                         QString* fehler = nullptr, bool* zugriffVerweigert = nullptr);
+// passes the rows it wants written.
+Ergebnis<> ListeExportierenText(const QStringList& koepfe, const QList<QStringList>& zeilen,
+                                const QString& pfad);
+Ergebnis<> ListeExportierenCSV(const QStringList& koepfe, const QList<QStringList>& zeilen,
+                               const QString& pfad);
 
 // Kind of an import file: 1 tab-separated, 2 semicolon-separated.
 enum class Dateiart { Text = 1, CSV = 2 };
@@ -42,11 +45,13 @@ enum class Dateiart { Text = 1, CSV = 2 };
 // price, 2). Rows are numbered from `ersteNummer`.
 //
 // All or nothing: a line with too few fields, a quantity or price that is not a number or a rate other
-// than 7 or 19 gives nullopt and `fehler` names the line and the value.
-std::optional<QList<RechnungsEingabe::Position>>
-PositionenAusText(const QByteArray& inhalt, Dateiart art, qsizetype ersteNummer, const Zahlenformat& zahlen,
-                  QString* fehler, const QStringList& koepfe = {});
-// The same for a file; an unreadable file gives nullopt with the reason.
-std::optional<QList<RechnungsEingabe::Position>>
-PositionenImportieren(const QString& pfad, Dateiart art, qsizetype ersteNummer, const Zahlenformat& zahlen,
-                      QString* fehler, const QStringList& koepfe = {});
+// than 7 or 19 fails with message 150, the details naming the line and the value.
+Ergebnis<QList<RechnungsEingabe::Position>> PositionenAusText(const QByteArray& inhalt, Dateiart art,
+                                                              qsizetype ersteNummer,
+                                                              const Zahlenformat& zahlen,
+                                                              const QStringList& koepfe = {});
+// The same for a file; an unreadable file fails with the reason.
+Ergebnis<QList<RechnungsEingabe::Position>> PositionenImportieren(const QString& pfad, Dateiart art,
+                                                                  qsizetype ersteNummer,
+                                                                  const Zahlenformat& zahlen,
+                                                                  const QStringList& koepfe = {});

@@ -61,13 +61,11 @@ QStringList UebernahmeSpalten() {
     return s;
 }
 
-std::optional<RechnungsUebernahme> PositionenAusDB(const QList<QSqlRecord>& datensaetze,
-                                                   qsizetype vorhandeneZeilen, const Zahlenformat& zahlen,
-                                                   QString* fehler, const QDate& heuteVorgabe) {
-    auto scheitern = [fehler](qsizetype nr, const QString& text) {
-        if (fehler)
-            *fehler = QStringLiteral("Datensatz %1: %2").arg(nr).arg(text);
-        return std::nullopt;
+Ergebnis<RechnungsUebernahme> PositionenAusDB(const QList<QSqlRecord>& datensaetze,
+                                              qsizetype vorhandeneZeilen, const Zahlenformat& zahlen,
+                                              const QDate& heuteVorgabe) {
+    auto scheitern = [](qsizetype nr, const QString& text) {
+        return Fehlschlag(QStringLiteral("Datensatz %1: %2").arg(nr).arg(text), 60);
     };
     const QDate heute = heuteVorgabe.isValid() ? heuteVorgabe : QDate::currentDate();
     RechnungsUebernahme u;
@@ -137,9 +135,8 @@ std::optional<RechnungsUebernahme> PositionenAusDB(const QList<QSqlRecord>& date
     return u;
 }
 
-std::optional<RechnungsUebernahme> PositionenAusDB(QSqlQuery& datensaetze, qsizetype vorhandeneZeilen,
-                                                   const Zahlenformat& zahlen, QString* fehler,
-                                                   const QDate& heute) {
+Ergebnis<RechnungsUebernahme> PositionenAusDB(QSqlQuery& datensaetze, qsizetype vorhandeneZeilen,
+                                              const Zahlenformat& zahlen, const QDate& heute) {
     QList<QSqlRecord> saetze;
     if (datensaetze.isActive()) {
         bool weiter = datensaetze.isValid() || datensaetze.next();
@@ -148,5 +145,5 @@ std::optional<RechnungsUebernahme> PositionenAusDB(QSqlQuery& datensaetze, qsize
             weiter = datensaetze.next();
         }
     }
-    return PositionenAusDB(saetze, vorhandeneZeilen, zahlen, fehler, heute);
+    return PositionenAusDB(saetze, vorhandeneZeilen, zahlen, heute);
 }

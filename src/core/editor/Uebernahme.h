@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Dezimal.h"
+#include "app/Ergebnis.h"
 #include "invoice/RechnungsEingabe.h"
 
 #include <QDate>
@@ -9,8 +10,6 @@
 #include <QSqlRecord>
 #include <QString>
 #include <QStringList>
-
-#include <optional>
 
 // What a take-over from a record set puts into the editor: the header fields of its first record and one
 // position per record. Texts are trimmed; the buyer's fields and the remark are cleaned (umlauts
@@ -32,11 +31,10 @@ QStringList UebernahmeSpalten();
 // quantity and price 0, rate 19, paid amount 0.
 //
 // All or nothing: a missing column, a value that is not a number or date, or a rate other than 7 or 19
-// gives nullopt and `fehler` names the record (1-based) and the column or value.
-std::optional<RechnungsUebernahme> PositionenAusDB(const QList<QSqlRecord>& datensaetze,
-                                                   qsizetype vorhandeneZeilen, const Zahlenformat& zahlen,
-                                                   QString* fehler = nullptr, const QDate& heute = QDate());
+// fails with message 60, the details naming the record (1-based) and the column or value.
+Ergebnis<RechnungsUebernahme> PositionenAusDB(const QList<QSqlRecord>& datensaetze,
+                                              qsizetype vorhandeneZeilen, const Zahlenformat& zahlen,
+                                              const QDate& heute = QDate());
 // The same from a query: from its current record (the first when it stands before it) to its end.
-std::optional<RechnungsUebernahme> PositionenAusDB(QSqlQuery& datensaetze, qsizetype vorhandeneZeilen,
-                                                   const Zahlenformat& zahlen, QString* fehler = nullptr,
-                                                   const QDate& heute = QDate());
+Ergebnis<RechnungsUebernahme> PositionenAusDB(QSqlQuery& datensaetze, qsizetype vorhandeneZeilen,
+                                              const Zahlenformat& zahlen, const QDate& heute = QDate());

@@ -8,65 +8,65 @@
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <optional>
+
 namespace {
 
-void Protokollieren(ErzeugungsErgebnis& r, const QString& funktion, const QString& beschreibung,
-                    const QString& grund) {
-    r.fehler = beschreibung + QStringLiteral(": ") + grund;
+// Writes a failure into the log book; message 80 sends the user there.
+Fehler Protokollieren(const QString& funktion, const QString& beschreibung, const QString& grund) {
     LogbuchEintragen(funktion, beschreibung, 0, grund);
+    return Fehlschlag(beschreibung + QStringLiteral(": ") + grund, 80);
 }
 
 } // namespace
 
-ErzeugungsErgebnis XRechnungErstellen(const RechnungsEingabe& e, bool bereitsGespeichert,
-                                      const ErzeugungsFragen& fragen) {
-    using A = ErzeugungsErgebnis::Ausgang;
-    ErzeugungsErgebnis r;
+Ergebnis<ErzeugungsAusgang> XRechnungErstellen(const RechnungsEingabe& e, bool bereitsGespeichert,
+                                               ErzeugungsVerlauf& verlauf, const ErzeugungsFragen& fragen) {
+    using A = ErzeugungsAusgang;
+    verlauf = {};
+    ErzeugungsVerlauf& r = verlauf;
     const QString nummer = e.rechnungsdaten[RechnungsEingabe::Rechnungsnummer];
 
     // A document that cannot be written (an attachment that cannot be read, a totals field that is no
     // number) stops before any file or row is touched.
-    XmlErgebnis xml = XRechnungErzeugen(e);
-    if (!xml.ok()) {
-        Protokollieren(r, QStringLiteral("XRechnungErzeugen"),
-                       QStringLiteral("Fehler beim Erzeugen der XRechnung ") + nummer, xml.fehler);
-        return r;
-    }
+    const Ergebnis<QByteArray> xml = XRechnungErzeugen(e);
+    if (!xml)
+        return Protokollieren(QStringLiteral("XRechnungErzeugen"),
+                              QStringLiteral("Fehler beim Erzeugen der XRechnung ") + nummer, xml.text());
 
     r.xmlDatei = XmlDateiPfad(e.ausgabeOrdner, nummer);
     if (!r.xmlDatei.isEmpty() && QFileInfo::exists(r.xmlDatei) && fragen.dateiErsetzen &&
-        !fragen.dateiErsetzen(r.xmlDatei)) {
-        r.ausgang = A::Abgebrochen;
-        return r;
-    }
-    QString grund;
-    r.dateiGeschrieben = SaveFile(xml.dokument, r.xmlDatei, &grund);
+        !fragen.dateiErsetzen(r.xmlDatei))
+        return A::Abgebrochen;
+    // A file that could not be written fails the run, after the invoice has been stored all the same.
+    std::optional<Fehler> dateiFehler;
+    const Ergebnis<> datei = SaveFile(*xml, r.xmlDatei);
+    r.dateiGeschrieben = datei.ok();
     if (r.dateiGeschrieben)
-        r.dokument = xml.dokument + QByteArrayLiteral("\r\n");
+        r.dokument = *xml + QByteArrayLiteral("\r\n");
     else
-        Protokollieren(r, QStringLiteral("SaveFile"),
-                       QStringLiteral("Fehler beim erstellen der Datei ") + r.xmlDatei, grund);
+        dateiFehler = Protokollieren(QStringLiteral("SaveFile"),
+                                     QStringLiteral("Fehler beim erstellen der Datei ") + r.xmlDatei,
+                                     datei.text());
 
-    if (bereitsGespeichert && fragen.nochmalsSpeichern && !fragen.nochmalsSpeichern()) {
-        r.ausgang = r.dateiGeschrieben ? A::NichtGespeichert : A::Fehlgeschlagen;
-        return r;
-    }
+    if (bereitsGespeichert && fragen.nochmalsSpeichern && !fragen.nochmalsSpeichern())
+        return dateiFehler ? Ergebnis<ErzeugungsAusgang>(*dateiFehler) : A::NichtGespeichert;
 
     // Stored also when the file failed: the invoice and its number are not lost.
-    r.gespeichert = RechnungSpeichern(e, &r.rgid, &grund);
-    if (!r.gespeichert) {
-        Protokollieren(r, QStringLiteral("RechnungSpeichern"),
-                       QStringLiteral("Fehler beim Speichern der Rechnung ") + nummer, grund);
-        return r;
+    const Ergebnis<qint32> gespeichert = RechnungSpeichern(e);
+    r.gespeichert = gespeichert.ok();
+    if (!gespeichert) {
+        return Protokollieren(QStringLiteral("RechnungSpeichern"),
+                              QStringLiteral("Fehler beim Speichern der Rechnung ") + nummer, gespeichert.text());
     }
-    if (!r.dateiGeschrieben)
-        return r;
-    r.dokumentAbgelegt = DokumentAblage(r.rgid, nummer, r.xmlDatei, &grund);
-    if (!r.dokumentAbgelegt) {
-        Protokollieren(r, QStringLiteral("DokumentAblage"),
-                       QStringLiteral("Fehler beim der Ablage ") + r.xmlDatei, grund);
-        return r;
+    r.rgid = *gespeichert;
+    if (dateiFehler)
+        return *dateiFehler;
+    const Ergebnis<> abgelegt = DokumentAblage(r.rgid, nummer, r.xmlDatei);
+    r.dokumentAbgelegt = abgelegt.ok();
+    if (!abgelegt) {
+        return Protokollieren(QStringLiteral("DokumentAblage"),
+                              QStringLiteral("Fehler beim der Ablage ") + r.xmlDatei, abgelegt.text());
     }
-    r.ausgang = A::Erzeugt;
-    return r;
+    return A::Erzeugt;
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Ergebnis.h"
 #include "invoice/RechnungsEingabe.h"
 
 #include <QByteArray>
@@ -20,29 +21,31 @@ struct ErzeugungsFragen {
     std::function<bool()> nochmalsSpeichern;
 };
 
-struct ErzeugungsErgebnis {
-    enum class Ausgang {
-        Erzeugt,          // file written, invoice and document stored (message 59)
-        NichtGespeichert, // file written, storing declined by the user
-        Abgebrochen,      // the user kept the existing file: nothing happened
-        Fehlgeschlagen,   // something failed (message 80); the log book has the details
-    };
-    Ausgang ausgang = Ausgang::Fehlgeschlagen;
+// What one run did, step by step: after a failure it still tells how far the run got.
+struct ErzeugungsVerlauf {
+    QString xmlDatei; // the full path of the file ("" when the document could not be written)
     bool dateiGeschrieben = false;
+    QByteArray dokument;      // the document bytes as written (with the final CR LF)
     bool gespeichert = false; // header and positions stored
+    qint32 rgid = 0;          // the number the invoice was stored under
     bool dokumentAbgelegt = false;
-    qint32 rgid = 0;     // the number the invoice was stored under
-    QString xmlDatei;    // the full path of the file
-    QByteArray dokument; // the document bytes as written (with the final CR LF)
-    QString fehler;      // what failed, as written to the log book
+};
+
+// How a run ended that did not fail.
+enum class ErzeugungsAusgang {
+    Erzeugt,          // file written, invoice and document stored (message 59)
+    NichtGespeichert, // file written, storing declined by the user
+    Abgebrochen,      // the user kept the existing file: nothing happened
 };
 
 // Runs the generation for the invoice `e` (its output folder included). `bereitsGespeichert`: this
-// invoice has been stored since the window opened or New was used.
+// invoice has been stored since the window opened or New was used. `verlauf` is filled as the run goes.
 //
 // Order: write the document (a writer failure stops before any file is touched), ask about an existing
 // file, write it; ask whether to store again when stored before; store header and positions in one
 // transaction (also when the file could not be written, so that the invoice is not lost); when file and
-// store succeeded, store the file's bytes as the invoice's document.
-ErzeugungsErgebnis XRechnungErstellen(const RechnungsEingabe& e, bool bereitsGespeichert,
-                                      const ErzeugungsFragen& fragen = {});
+// store succeeded, store the file's bytes as the invoice's document. A failure is message 80 with what
+// failed, as written to the log book.
+Ergebnis<ErzeugungsAusgang> XRechnungErstellen(const RechnungsEingabe& e, bool bereitsGespeichert,
+                                               ErzeugungsVerlauf& verlauf,
+                                               const ErzeugungsFragen& fragen = {});

@@ -1,7 +1,11 @@
-// Settlement: payment means, tax breakdown, payment terms, totals and the end of the document.
+// Settlement: payment means, tax breakdown, payment terms and totals, and the amounts they are written
+// from.
 
 #include "app/Werthelfer.h"
 #include "invoice/CiiBloecke.h"
+
+#include <iterator>
+#include <utility>
 
 namespace cii {
 
@@ -11,14 +15,10 @@ using E = RechnungsEingabe;
 
 // A totals text as shown ("1.234,50 €"). A blank field counts as 0: the paid and rounding amounts are
 // free input and may be left empty.
-bool BetragLesen(const QString& text, const Zahlenformat& zahlen, const char* feld, Dezimal& wert,
-                 QString& fehler) {
-    if (const auto d = BetragOderNull(text, zahlen)) {
-        wert = *d;
-        return true;
-    }
-    fehler = QStringLiteral("%1: \"%2\" ist kein Betrag").arg(QString::fromUtf8(feld), text);
-    return false;
+Ergebnis<Dezimal> BetragLesen(const QString& text, const Zahlenformat& zahlen, const char* feld) {
+    if (const auto d = BetragOderNull(text, zahlen))
+        return *d;
+    return Fehlschlag(QStringLiteral("%1: \"%2\" ist kein Betrag").arg(QString::fromUtf8(feld), text));
 }
 
 void SteuergruppeSchreiben(Zeilen& z, const Dezimal& steuer, const Dezimal& basis, std::string_view satz) {
@@ -33,17 +33,24 @@ void SteuergruppeSchreiben(Zeilen& z, const Dezimal& steuer, const Dezimal& basi
 
 } // namespace
 
-QString BetraegeLesen(const RechnungsEingabe& e, Betraege& b) {
-    Dezimal t19, g19, t7, g7, nt;
-    QString fehler;
-    if (!BetragLesen(e.steuer19, e.zahlen, "Summe Steuer 19 % (BT-117)", t19, fehler) ||
-        !BetragLesen(e.betrag19, e.zahlen, "Summe Beträge 19 % (BT-116)", g19, fehler) ||
-        !BetragLesen(e.steuer7, e.zahlen, "Summe Steuer 7 % (BT-117)", t7, fehler) ||
-        !BetragLesen(e.betrag7, e.zahlen, "Summe Beträge 7 % (BT-116)", g7, fehler) ||
-        !BetragLesen(e.nettoSumme, e.zahlen, "Endbetrag netto (BT-109)", nt, fehler) ||
-        !BetragLesen(e.bezahlt, e.zahlen, "Bereits bezahlt (BT-113)", b.P, fehler) ||
-        !BetragLesen(e.gerundet, e.zahlen, "Gerundet (BT-114)", b.R, fehler))
-        return fehler;
+Ergebnis<Betraege> BetraegeLesen(const RechnungsEingabe& e) {
+    // In the order of the totals frame: the first field that is not an amount is the one reported.
+    const std::pair<const QString*, const char*> felder[] = {
+        {&e.steuer19, "Summe Steuer 19 % (BT-117)"}, {&e.betrag19, "Summe Beträge 19 % (BT-116)"},
+        {&e.steuer7, "Summe Steuer 7 % (BT-117)"},   {&e.betrag7, "Summe Beträge 7 % (BT-116)"},
+        {&e.nettoSumme, "Endbetrag netto (BT-109)"}, {&e.bezahlt, "Bereits bezahlt (BT-113)"},
+        {&e.gerundet, "Gerundet (BT-114)"}};
+    Dezimal werte[std::size(felder)];
+    for (size_t i = 0; i < std::size(felder); ++i) {
+        const Ergebnis<Dezimal> wert = BetragLesen(*felder[i].first, e.zahlen, felder[i].second);
+        if (!wert)
+            return wert.fehler();
+        werte[i] = *wert;
+    }
+    const auto& [t19, g19, t7, g7, nt, bezahlt, gerundet] = werte;
+    Betraege b;
+    b.P = bezahlt;
+    b.R = gerundet;
     b.T19 = Runden(t19, 2);
     b.G19 = Runden(g19, 2);
     b.T7 = Runden(t7, 2);
@@ -59,20 +66,18 @@ QString BetraegeLesen(const RechnungsEingabe& e, Betraege& b) {
     const auto basis19 = b.G19.minus(b.T19);
     const auto basis7 = b.G7.minus(b.T7);
     if (!faellig || !basis19 || !basis7)
-        return QStringLiteral("Die Summen sind zu groß für eine Rechnung.");
+        return Fehlschlag(QStringLiteral("Die Summen sind zu groß für eine Rechnung."));
     b.TT = Runden(*tt, 2);
     b.gesamt = *gesamt;
     b.faellig = *faellig;
     b.basis19 = *basis19;
     b.basis7 = *basis7;
-    return {};
+    return b;
 }
 
 void AbrechnungSchreiben(Zeilen& z, const RechnungsEingabe& e, const Betraege& b,
                          const QString& faelligkeitXml) {
     const auto& re = e.re;
-    z(2, "</ram:ApplicableHeaderTradeAgreement>");
-    z(2, "<ram:ApplicableHeaderTradeDelivery/>");
     z(2, "<ram:ApplicableHeaderTradeSettlement>");
     if (e.version == E::Version::V1_2)
         z(3, "<ram:TaxCurrencyCode>EUR</ram:TaxCurrencyCode>");
@@ -113,8 +118,6 @@ void AbrechnungSchreiben(Zeilen& z, const RechnungsEingabe& e, const Betraege& b
     z(3, "<ram:DuePayableAmount>", b.faellig, "</ram:DuePayableAmount>");
     z(2, "</ram:SpecifiedTradeSettlementHeaderMonetarySummation>");
     z(2, "</ram:ApplicableHeaderTradeSettlement>");
-    z(1, "</rsm:SupplyChainTradeTransaction>");
-    z.ziel().append("</rsm:CrossIndustryInvoice>");
 }
 
 } // namespace cii

@@ -33,13 +33,13 @@ qint64 StueckLesen(QFile& datei, char* puffer, qint64 groesse) {
     return gelesen;
 }
 
-QString NichtLesbar(const QString& pfad, const QString& grund) {
-    return QStringLiteral("Die Anlage \"%1\" kann nicht gelesen werden: %2").arg(pfad, grund);
+Fehler NichtLesbar(const QString& pfad, const QString& grund) {
+    return Fehlschlag(QStringLiteral("Die Anlage \"%1\" kann nicht gelesen werden: %2").arg(pfad, grund));
 }
 
 // Streams the file into the document as Base64, one chunk at a time: the file content and its Base64
 // text are never both held whole.
-QString Base64Anhaengen(QFile& datei, QByteArray& ziel) {
+Ergebnis<> Base64Anhaengen(QFile& datei, QByteArray& ziel) {
     const qsizetype bedarf = Base64Laenge(datei.size()) + 1024;
     if (ziel.capacity() - ziel.size() < bedarf)
         ziel.reserve(ziel.size() + bedarf);
@@ -66,8 +66,8 @@ qsizetype AnlageGroesse(const RechnungsEingabe::Anlage& anlage) {
     return groesse;
 }
 
-QString AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
-                        RechnungsEingabe::Version version) {
+Ergebnis<> AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
+                           RechnungsEingabe::Version version) {
     const QString& name = anlage[1];
     const QString& beschreibung = anlage[2];
     const QString& pfad = anlage[3];
@@ -94,10 +94,10 @@ QString AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
     // be rejected by the receiving portal, so it is refused here with a way out.
     if (version == RechnungsEingabe::Version::V2_2 &&
         pfad.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
-        return QStringLiteral(
-                   "Die Anlage \"%1\" ist eine Excel-Datei im alten Format (.xls), die eine "
-                   "XRechnung 2.2 nicht einbetten darf. Bitte als .xlsx, .ods oder .csv speichern.")
-            .arg(pfad);
+        return Fehlschlag(
+            QStringLiteral("Die Anlage \"%1\" ist eine Excel-Datei im alten Format (.xls), die eine "
+                           "XRechnung 2.2 nicht einbetten darf. Bitte als .xlsx, .ods oder .csv speichern.")
+                .arg(pfad));
     z(3, "<ram:AdditionalReferencedDocument>");
     z(4, "<ram:IssuerAssignedID>", AlsGetippt(name), "</ram:IssuerAssignedID>");
     z(4, "<ram:TypeCode>916</ram:TypeCode>");
@@ -110,8 +110,8 @@ QString AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
         d.append("\" mimeCode=\"");
         d.append(typ.toLatin1());
         d.append("\">");
-        if (QString fehler = Base64Anhaengen(datei, d); !fehler.isEmpty())
-            return fehler;
+        if (Ergebnis<> eingebettet = Base64Anhaengen(datei, d); !eingebettet)
+            return eingebettet;
         d.append("</ram:AttachmentBinaryObject>\r\n");
     }
     z(3, "</ram:AdditionalReferencedDocument>");

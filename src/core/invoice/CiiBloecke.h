@@ -4,6 +4,7 @@
 // writer's own files include this.
 
 #include "app/Dezimal.h"
+#include "app/Ergebnis.h"
 #include "invoice/RechnungsEingabe.h"
 #include "invoice/clsRechnungsdaten.h"
 
@@ -19,6 +20,12 @@ namespace cii {
 
 // Appends the lines of the document as UTF-8 bytes: N tabs, opening text, value, closing text, CR LF.
 // Writes straight into the buffer; it grows geometrically when the reserved size was too small.
+//
+// Formatted by hand rather than with an XML writer: the documents must come out byte for byte as they
+// were designed, with CR LF line ends, the root's attributes aligned with blanks, the last line without
+// a line break and an indentation that does not always follow the nesting (a line item's quantity sits
+// one tab deeper than its parent, a charge indicator's value on the indicator's own level). A generic
+// writer indents by depth and cannot reproduce that.
 class Zeilen {
 public:
     explicit Zeilen(QByteArray& ziel) : m_ziel(ziel) {}
@@ -86,20 +93,44 @@ QString Gereinigt(const QString& text);
 // A text as typed, only the characters XML reserves escaped.
 QString AlsGetippt(const QString& text);
 
-// "dd.mm.yyyy" → "yyyymmdd"; a blank text gives "". Sets fehler for a text that is not a date.
-QString DatumXml(const QString& text, const QString& feldName, QString& fehler);
+// "dd.mm.yyyy" → "yyyymmdd"; a blank text gives "". Fails for a text that is not a date, naming the
+// field.
+Ergebnis<QString> DatumXml(const QString& text, const QString& feldName);
 
-// Reads the seven totals texts. Returns an error text naming the field, "" on success.
-QString BetraegeLesen(const RechnungsEingabe& e, Betraege& b);
+// Reads the seven totals texts. Fails naming the field of a text that is not an amount.
+Ergebnis<Betraege> BetraegeLesen(const RechnungsEingabe& e);
 // Header record from the editor values (cleaned or as typed, dates as yyyymmdd).
-QString RechnungsdatenFuellen(const RechnungsEingabe& e, clsRechnungsdaten& daten);
+Ergebnis<clsRechnungsdaten> RechnungsdatenFuellen(const RechnungsEingabe& e);
 
-// Writer blocks in document order.
-void KopfSchreiben(Zeilen& z, const RechnungsEingabe& e, const clsRechnungsdaten& daten);
-QString PositionenSchreiben(Zeilen& z, const RechnungsEingabe& e);
+// Writer blocks in document order (indented as the elements nest). Each writes its element from the
+// opening to the closing line; a block that fails has written part of the document, which is then
+// thrown away.
+//
+// Declaration and rsm:CrossIndustryInvoice:
+Ergebnis<> RechnungSchreiben(Zeilen& z, const RechnungsEingabe& e, const clsRechnungsdaten& daten,
+                             const Betraege& b);
+//   rsm:ExchangedDocumentContext
+void KontextSchreiben(Zeilen& z, const RechnungsEingabe& e);
+//   rsm:ExchangedDocument
+void DokumentSchreiben(Zeilen& z, const clsRechnungsdaten& daten);
+//   rsm:SupplyChainTradeTransaction
+Ergebnis<> HandelsvorgangSchreiben(Zeilen& z, const RechnungsEingabe& e, const clsRechnungsdaten& daten,
+                                   const Betraege& b);
+//     ram:IncludedSupplyChainTradeLineItem, one per position row
+Ergebnis<> PositionenSchreiben(Zeilen& z, const RechnungsEingabe& e);
+//     ram:ApplicableHeaderTradeAgreement (with the buyer reference)
+Ergebnis<> VereinbarungSchreiben(Zeilen& z, const RechnungsEingabe& e);
+//       ram:SellerTradeParty
 void VerkaeuferSchreiben(Zeilen& z, const RechnungsEingabe& e);
-QString KaeuferSchreiben(Zeilen& z, const RechnungsEingabe& e);
-QString AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage, RechnungsEingabe::Version version);
+//       ram:BuyerTradeParty
+void KaeuferSchreiben(Zeilen& z, const RechnungsEingabe& e);
+//       order and contract references, additional documents, procuring project
+Ergebnis<> ReferenzenSchreiben(Zeilen& z, const RechnungsEingabe& e);
+//         ram:AdditionalReferencedDocument, one per attachment row
+Ergebnis<> AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
+                           RechnungsEingabe::Version version);
+//     ram:ApplicableHeaderTradeDelivery: one empty element, written by the transaction itself
+//     ram:ApplicableHeaderTradeSettlement
 void AbrechnungSchreiben(Zeilen& z, const RechnungsEingabe& e, const Betraege& b,
                          const QString& faelligkeitXml);
 

@@ -1,5 +1,5 @@
-// Seller and buyer with the buyer reference, the order and contract references, the additional
-// documents and the procuring project.
+// The header agreement: the buyer reference, seller and buyer, the order and contract references, the
+// additional documents and the procuring project.
 
 #include "invoice/CiiBloecke.h"
 #include "invoice/clsRechnungsEmpfaenger.h"
@@ -57,6 +57,17 @@ void ReferenzSchreiben(Zeilen& z, std::string_view auf, const QString& nummer, s
 
 } // namespace
 
+Ergebnis<> VereinbarungSchreiben(Zeilen& z, const RechnungsEingabe& e) {
+    z(2, "<ram:ApplicableHeaderTradeAgreement>");
+    z(3, "<ram:BuyerReference>", AlsGetippt(e.rechnungsdaten[E::LeitwegID]), "</ram:BuyerReference>");
+    VerkaeuferSchreiben(z, e);
+    KaeuferSchreiben(z, e);
+    if (Ergebnis<> referenzen = ReferenzenSchreiben(z, e); !referenzen)
+        return referenzen;
+    z(2, "</ram:ApplicableHeaderTradeAgreement>");
+    return {};
+}
+
 void VerkaeuferSchreiben(Zeilen& z, const RechnungsEingabe& e) {
     const auto& re = e.re;
     clsRechnungsSteller s;
@@ -74,7 +85,6 @@ void VerkaeuferSchreiben(Zeilen& z, const RechnungsEingabe& e) {
                    s.KontaktEmail(),    AlsGetippt(s.PLZ()),
                    s.Strasse(),         s.Ort(),
                    AlsGetippt(s.Land())};
-    z(3, "<ram:BuyerReference>", AlsGetippt(e.rechnungsdaten[E::LeitwegID]), "</ram:BuyerReference>");
     z(3, "<ram:SellerTradeParty>");
     // The name as typed: the company's legal name keeps its umlauts.
     z(4, "<ram:Name>", AlsGetippt(re[E::StellerUnternehmen]), "</ram:Name>");
@@ -86,7 +96,7 @@ void VerkaeuferSchreiben(Zeilen& z, const RechnungsEingabe& e) {
     z(3, "</ram:SellerTradeParty>");
 }
 
-QString KaeuferSchreiben(Zeilen& z, const RechnungsEingabe& e) {
+void KaeuferSchreiben(Zeilen& z, const RechnungsEingabe& e) {
     const auto& re = e.re;
     clsRechnungsEmpfaenger k;
     k.setUnternehmen(re[E::EmpfaengerUnternehmen]);
@@ -109,15 +119,17 @@ QString KaeuferSchreiben(Zeilen& z, const RechnungsEingabe& e) {
     KontaktSchreiben(z, p);
     AdresseSchreiben(z, p);
     z(3, "</ram:BuyerTradeParty>");
+}
 
+Ergebnis<> ReferenzenSchreiben(Zeilen& z, const RechnungsEingabe& e) {
     const auto& f = e.rechnungsdaten;
     ReferenzSchreiben(z, "<ram:BuyerOrderReferencedDocument>", f[E::Bestellnummer],
                       "</ram:BuyerOrderReferencedDocument>");
     ReferenzSchreiben(z, "<ram:ContractReferencedDocument>", f[E::Vertragsnummer],
                       "</ram:ContractReferencedDocument>");
     for (const auto& anlage : e.anlagen) {
-        if (QString fehler = AnlageSchreiben(z, anlage, e.version); !fehler.isEmpty())
-            return fehler;
+        if (Ergebnis<> geschrieben = AnlageSchreiben(z, anlage, e.version); !geschrieben)
+            return geschrieben;
     }
     if (!f[E::Projektreferenz].isEmpty()) {
         z(3, "<ram:SpecifiedProcuringProject>");

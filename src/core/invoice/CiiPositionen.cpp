@@ -7,15 +7,14 @@ namespace cii {
 
 namespace {
 
-QString KeineZahl(qsizetype zeile, const char* spalte, const QString& text) {
-    return QStringLiteral("Position %1, %2: \"%3\" ist keine Zahl")
-        .arg(zeile)
-        .arg(QLatin1String(spalte), text);
+Fehler KeineZahl(qsizetype zeile, const char* spalte, const QString& text) {
+    return Fehlschlag(
+        QStringLiteral("Position %1, %2: \"%3\" ist keine Zahl").arg(zeile).arg(QLatin1String(spalte), text));
 }
 
 } // namespace
 
-QString PositionenSchreiben(Zeilen& z, const RechnungsEingabe& e) {
+Ergebnis<> PositionenSchreiben(Zeilen& z, const RechnungsEingabe& e) {
     const qsizetype n = e.positionen.size();
     // Every line carries the invoice number as the seller's item identifier.
     const QString artikelKennung = Gereinigt(e.rechnungsdaten[RechnungsEingabe::Rechnungsnummer]);
@@ -36,10 +35,11 @@ QString PositionenSchreiben(Zeilen& z, const RechnungsEingabe& e) {
         const Dezimal P = Runden(*preis, 2);
         const auto produkt = P.mal(Q);
         if (!produkt)
-            return QStringLiteral("Position %1: Menge mal Preis ist zu groß").arg(zeile);
+            return Fehlschlag(QStringLiteral("Position %1: Menge mal Preis ist zu groß").arg(zeile));
         const Dezimal summe = Runden(*produkt, 2);
         const QString preisText = P.alsBetragText();
 
+        z(2, "<ram:IncludedSupplyChainTradeLineItem>");
         z(3, "<ram:AssociatedDocumentLineDocument>");
         z(4, "<ram:LineID>", QString::number(nummer), "</ram:LineID>");
         z(3, "</ram:AssociatedDocumentLineDocument>");
@@ -79,10 +79,7 @@ QString PositionenSchreiben(Zeilen& z, const RechnungsEingabe& e) {
         z(4, "</ram:SpecifiedTradeSettlementLineMonetarySummation>");
         z(3, "</ram:SpecifiedLineTradeSettlement>");
         z(2, "</ram:IncludedSupplyChainTradeLineItem>");
-        if (i + 1 < n)
-            z(2, "<ram:IncludedSupplyChainTradeLineItem>");
     }
-    z(2, "<ram:ApplicableHeaderTradeAgreement>");
     return {};
 }
 

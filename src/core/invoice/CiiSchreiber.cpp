@@ -1,3 +1,5 @@
+// The writer's entry: the checks before writing, the root element and the trade transaction.
+
 #include "invoice/CiiSchreiber.h"
 
 #include "app/Werthelfer.h"
@@ -16,16 +18,57 @@ QString AlsGetippt(const QString& text) {
     return XmlMaskiert(text);
 }
 
-QString DatumXml(const QString& text, const QString& feldName, QString& fehler) {
+Ergebnis<QString> DatumXml(const QString& text, const QString& feldName) {
     const QString t = text.trimmed();
     if (t.isEmpty())
-        return {};
+        return QString();
     const auto d = DatumLesen(t);
-    if (!d) {
-        fehler = QStringLiteral("%1: \"%2\" ist kein Datum (TT.MM.JJJJ)").arg(feldName, text);
-        return {};
-    }
+    if (!d)
+        return Fehlschlag(QStringLiteral("%1: \"%2\" ist kein Datum (TT.MM.JJJJ)").arg(feldName, text));
     return d->toString(QStringLiteral("yyyyMMdd"));
+}
+
+namespace {
+
+constexpr std::string_view kDeklaration = "<?xml version=\"1.0\" encoding=\"UTF-8\"?>\r\n";
+
+// The root element's attributes line up under the first one (26 blanks).
+constexpr std::string_view kWurzel =
+    "<!-- Mit Kelno XRechnung erstellt. Infos unter: https://www.kelno.de -->\r\n"
+    "<rsm:CrossIndustryInvoice xmlns:rsm=\"urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100\"\r\n"
+    "                          "
+    "xmlns:ram=\"urn:un:unece:uncefact:data:standard:ReusableAggregateBusinessInformationEntity:100\"\r\n"
+    "                          xmlns:udt=\"urn:un:unece:uncefact:data:standard:UnqualifiedDataType:100\"\r\n"
+    "                          xmlns:xsi=\"http://www.w3.org/2001/XMLSchema-instance\"\r\n"
+    "                          xmlns=\"urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100\"\r\n"
+    "                          xmlns:qdt=\"urn:un:unece:uncefact:data:standard:QualifiedDataType:100\">\r\n";
+
+} // namespace
+
+Ergebnis<> RechnungSchreiben(Zeilen& z, const RechnungsEingabe& e, const clsRechnungsdaten& daten,
+                             const Betraege& b) {
+    z.roh(kDeklaration);
+    z.roh(kWurzel);
+    KontextSchreiben(z, e);
+    DokumentSchreiben(z, daten);
+    if (Ergebnis<> vorgang = HandelsvorgangSchreiben(z, e, daten, b); !vorgang)
+        return vorgang;
+    // The last line without CR LF: the file output adds it.
+    z.roh("</rsm:CrossIndustryInvoice>");
+    return {};
+}
+
+Ergebnis<> HandelsvorgangSchreiben(Zeilen& z, const RechnungsEingabe& e, const clsRechnungsdaten& daten,
+                                   const Betraege& b) {
+    z(1, "<rsm:SupplyChainTradeTransaction>");
+    if (Ergebnis<> positionen = PositionenSchreiben(z, e); !positionen)
+        return positionen;
+    if (Ergebnis<> vereinbarung = VereinbarungSchreiben(z, e); !vereinbarung)
+        return vereinbarung;
+    z(2, "<ram:ApplicableHeaderTradeDelivery/>");
+    AbrechnungSchreiben(z, e, b, daten.Faelligkeitsdatum());
+    z(1, "</rsm:SupplyChainTradeTransaction>");
+    return {};
 }
 
 } // namespace cii
@@ -54,34 +97,21 @@ qsizetype GeschaetzteGroesse(const RechnungsEingabe& e) {
 
 } // namespace
 
-XmlErgebnis XRechnungErzeugen(const RechnungsEingabe& e) {
-    XmlErgebnis ergebnis;
+Ergebnis<QByteArray> XRechnungErzeugen(const RechnungsEingabe& e) {
     // Everything that can be wrong in the values is checked before a single attachment is read.
-    clsRechnungsdaten daten;
-    ergebnis.fehler = cii::RechnungsdatenFuellen(e, daten);
-    if (!ergebnis.ok())
-        return ergebnis;
-    cii::Betraege betraege;
-    ergebnis.fehler = cii::BetraegeLesen(e, betraege);
-    if (!ergebnis.ok())
-        return ergebnis;
-    if (e.positionen.isEmpty()) {
-        ergebnis.fehler = QStringLiteral("Die Rechnung hat keine Position.");
-        return ergebnis;
-    }
+    const Ergebnis<clsRechnungsdaten> daten = cii::RechnungsdatenFuellen(e);
+    if (!daten)
+        return daten.fehler();
+    const Ergebnis<cii::Betraege> betraege = cii::BetraegeLesen(e);
+    if (!betraege)
+        return betraege.fehler();
+    if (e.positionen.isEmpty())
+        return Fehlschlag(QStringLiteral("Die Rechnung hat keine Position."));
 
     QByteArray dokument;
     dokument.reserve(GeschaetzteGroesse(e));
     cii::Zeilen z(dokument);
-    cii::KopfSchreiben(z, e, daten);
-    ergebnis.fehler = cii::PositionenSchreiben(z, e);
-    if (!ergebnis.ok())
-        return ergebnis;
-    cii::VerkaeuferSchreiben(z, e);
-    ergebnis.fehler = cii::KaeuferSchreiben(z, e);
-    if (!ergebnis.ok())
-        return ergebnis;
-    cii::AbrechnungSchreiben(z, e, betraege, daten.Faelligkeitsdatum());
-    ergebnis.dokument = std::move(dokument);
-    return ergebnis;
+    if (Ergebnis<> geschrieben = cii::RechnungSchreiben(z, e, *daten, *betraege); !geschrieben)
+        return geschrieben.fehler();
+    return dokument;
 }

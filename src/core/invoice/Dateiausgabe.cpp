@@ -61,11 +61,9 @@ QString XmlDateiPfad(const QString& ordner, const QString& rechnungsnummer) {
            DateinameFuerRechnungsnummer(rechnungsnummer) + QStringLiteral(".xml");
 }
 
-bool SaveFile(const QByteArray& text, const QString& pfad, QString* fehler) {
+Ergebnis<> SaveFile(const QByteArray& text, const QString& pfad) {
     auto scheitern = [&](const QString& grund) {
-        if (fehler)
-            *fehler = QStringLiteral("Fehler beim erstellen der Datei %1: %2").arg(pfad, grund);
-        return false;
+        return Fehlschlag(QStringLiteral("Fehler beim erstellen der Datei %1: %2").arg(pfad, grund));
     };
     if (pfad.isEmpty())
         return scheitern(QStringLiteral("Kein Ausgabeordner angegeben"));
@@ -79,5 +77,5 @@ bool SaveFile(const QByteArray& text, const QString& pfad, QString* fehler) {
     }
     if (!datei.commit())
         return scheitern(datei.errorString());
-    return true;
+    return {};
 }

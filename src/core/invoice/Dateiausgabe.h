@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/Ergebnis.h"
+
 #include <QByteArray>
 #include <QString>
 
@@ -14,6 +16,6 @@ QString XmlDateiPfad(const QString& ordner, const QString& rechnungsnummer);
 
 // Writes text followed by CR LF, as is (UTF-8 without byte-order mark), replacing an existing file.
 // The bytes go to a temporary file in the same folder that is renamed into place only when complete:
-// a failure leaves neither a new nor a partial file. On failure fehler gets
+// a failure leaves neither a new nor a partial file. The details of a failure read
 // "Fehler beim erstellen der Datei <path>: <reason>".
-bool SaveFile(const QByteArray& text, const QString& pfad, QString* fehler);
+Ergebnis<> SaveFile(const QByteArray& text, const QString& pfad);

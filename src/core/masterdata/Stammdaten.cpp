@@ -64,7 +64,7 @@ QString StempelText(const QVariant& wert) {
     return zeit.isValid() ? zeit.toString(QStringLiteral("dd.MM.yyyy HH:mm:ss")) : QString();
 }
 
-bool Stammdaten::Oeffnen(const Stammtabelle& tabelle, const QString& typ, qint32 refId, QString* fehler) {
+Ergebnis<> Stammdaten::Oeffnen(const Stammtabelle& tabelle, const QString& typ, qint32 refId) {
     m_tabelle = tabelle;
     m_typ = typ;
     m_refId = refId;
@@ -87,17 +87,17 @@ bool Stammdaten::Oeffnen(const Stammtabelle& tabelle, const QString& typ, qint32
         dazu(s);
     for (const QString& s : stempelSpalten())
         dazu(s);
-    const bool ok = NeuLesen(fehler);
+    Ergebnis<> gelesen = NeuLesen();
     if (!m_zeilen.isEmpty())
         m_aktuell = 0;
-    return ok;
+    return gelesen;
 }
 
 QString Stammdaten::spaltenliste() const {
     return m_spalten.join(QStringLiteral(", "));
 }
 
-bool Stammdaten::NeuLesen(QString* fehler) {
+Ergebnis<> Stammdaten::NeuLesen() {
     m_zeilen.clear();
     m_aktuell = -1;
     QString sql = QStringLiteral("SELECT %1 FROM %2 WHERE ATyp = ?").arg(spaltenliste(), m_tabelle.tabelle);
@@ -108,8 +108,8 @@ bool Stammdaten::NeuLesen(QString* fehler) {
     }
     sql += QStringLiteral(" ORDER BY ") + m_tabelle.schluessel;
     QSqlQuery q(DB());
-    if (!AbfrageLesen(q, sql, werte, fehler))
-        return false;
+    if (const Ergebnis<> gelesen = AbfrageLesen(q, sql, werte); !gelesen)
+        return gelesen;
     while (q.next()) {
         QVariantList zeile;
         zeile.reserve(m_spalten.size());
@@ -117,25 +117,23 @@ bool Stammdaten::NeuLesen(QString* fehler) {
             zeile << q.value(i);
         m_zeilen << zeile;
     }
-    return true;
+    return {};
 }
 
-bool Stammdaten::zeileLesen(const QVariant& schluessel, QVariantList* zeile, QString* fehler) const {
+Ergebnis<QVariantList> Stammdaten::zeileLesen(const QVariant& schluessel) const {
     QSqlQuery q(DB());
-    if (!AbfrageLesen(q,
-                      QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
-                          .arg(spaltenliste(), m_tabelle.tabelle, m_tabelle.schluessel),
-                      {schluessel}, fehler))
-        return false;
-    if (!q.next()) {
-        if (fehler)
-            *fehler = QStringLiteral("The record %1 no longer exists.").arg(schluessel.toString());
-        return false;
-    }
-    zeile->clear();
+    if (const Ergebnis<> gelesen = AbfrageLesen(q,
+                                                QStringLiteral("SELECT %1 FROM %2 WHERE %3 = ?")
+                                                    .arg(spaltenliste(), m_tabelle.tabelle, m_tabelle.schluessel),
+                                                {schluessel});
+        !gelesen)
+        return gelesen.fehler();
+    if (!q.next())
+        return Fehlschlag(QStringLiteral("The record %1 no longer exists.").arg(schluessel.toString()));
+    QVariantList zeile;
     for (int i = 0; i < m_spalten.size(); ++i)
-        *zeile << q.value(i);
-    return true;
+        zeile << q.value(i);
+    return zeile;
 }
 
 QVariant Stammdaten::wert(const QString& spalte) const {
@@ -154,49 +152,39 @@ QString Stammdaten::stempel(const QString& spalte) const {
     return StempelText(wert(spalte));
 }
 
-qint32 Stammdaten::neueNummer(QString* fehler) const {
+Ergebnis<qint32> Stammdaten::neueNummer() const {
     if (!m_tabelle.senderNummerEins)
-        return NaechsteNummer(m_tabelle.nummernkreis, true, fehler);
-    auto einsFrei = [this, fehler](bool* frei) {
-        QSqlQuery q(DB());
-        if (!AbfrageLesen(q,
-                          QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 1")
-                              .arg(m_tabelle.tabelle, m_tabelle.schluessel),
-                          {}, fehler) ||
-            !q.next())
-            return false;
-        *frei = q.value(0).toInt() == 0;
-        return true;
-    };
-    bool frei = false;
-    if (!einsFrei(&frei))
-        return 0;
+        return NaechsteNummer(m_tabelle.nummernkreis, true);
+    QSqlQuery frage(DB());
+    if (const Ergebnis<> gelesen = AbfrageLesen(
+            frage, QStringLiteral("SELECT COUNT(*) FROM %1 WHERE %2 = 1").arg(m_tabelle.tabelle, m_tabelle.schluessel));
+        !gelesen)
+        return gelesen.fehler();
+    if (!frage.next())
+        return Fehlschlag(FehlerText(frage.lastError()));
+    const bool frei = frage.value(0).toInt() == 0;
     if (m_typ == QLatin1String("M") && frei) {
         // The range must never hand out 1 afterwards.
         QSqlQuery q(DB());
-        if (!AbfrageAusfuehren(
+        if (const Ergebnis<> gesetzt = AbfrageAusfuehren(
                 q, QStringLiteral("UPDATE tblNummernkreise SET Wert = 1 WHERE Schluessel = ? AND Wert < 1"),
-                {m_tabelle.nummernkreis}, fehler))
-            return 0;
+                {m_tabelle.nummernkreis});
+            !gesetzt)
+            return gesetzt.fehler();
         return 1;
     }
-    const qint32 nummer = NaechsteNummer(m_tabelle.nummernkreis, true, fehler);
-    if (nummer == 1 && m_typ != QLatin1String("M") && frei)
-        return NaechsteNummer(m_tabelle.nummernkreis, true, fehler); // 1 stays the sender's
+    const Ergebnis<qint32> nummer = NaechsteNummer(m_tabelle.nummernkreis, true);
+    if (nummer && *nummer == 1 && m_typ != QLatin1String("M") && frei)
+        return NaechsteNummer(m_tabelle.nummernkreis, true); // 1 stays the sender's
     return nummer;
 }
 
-Speicherergebnis Stammdaten::fehlgeschlagen(bool anlage, qint32 nummer, const QString& text) const {
+Fehler Stammdaten::fehlgeschlagen(bool anlage, qint32 nummer, const QString& text) const {
     LogbuchEintragen(m_tabelle.funktion, m_tabelle.beschreibung, nummer, text);
-    Speicherergebnis e;
-    e.anlage = anlage;
-    e.meldung = anlage ? 4 : 5;
-    e.fehlerNummer = nummer;
-    e.fehlerText = text;
-    return e;
+    return Fehler{anlage ? 4 : 5, text, nummer};
 }
 
-Speicherergebnis Stammdaten::Speichern(const QVariantMap& werte) {
+Ergebnis<Gespeichert> Stammdaten::Speichern(const QVariantMap& werte) {
     const bool anlage = m_neu || !hatAktuellen();
     QStringList spalten;
     QVariantList gebunden;
@@ -211,15 +199,11 @@ Speicherergebnis Stammdaten::Speichern(const QVariantMap& werte) {
     const QDateTime jetzt = QDateTime::currentDateTime();
     QVariant schluessel;
     QSqlQuery q(DB());
-    QString fehler;
     if (anlage) {
-        const qint32 nummer = neueNummer(&fehler);
-        if (nummer == 0)
-            return fehlgeschlagen(anlage, 0,
-                                  fehler.isEmpty()
-                                      ? QStringLiteral("No number range %1.").arg(m_tabelle.nummernkreis)
-                                      : fehler);
-        schluessel = nummer;
+        const Ergebnis<qint32> nummer = neueNummer();
+        if (!nummer)
+            return fehlgeschlagen(anlage, 0, nummer.text());
+        schluessel = *nummer;
         QStringList namen{m_tabelle.schluessel, QStringLiteral("ATyp")};
         QVariantList alle{schluessel, m_typ};
         if (m_tabelle.mitRefID) {
@@ -230,11 +214,13 @@ Speicherergebnis Stammdaten::Speichern(const QVariantMap& werte) {
         alle << gebunden << jetzt << anwender;
         const QString platzhalter =
             QStringList(int(namen.size()), QStringLiteral("?")).join(QStringLiteral(", "));
-        if (!AbfrageAusfuehren(q,
-                               QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
-                                   .arg(m_tabelle.tabelle, namen.join(QStringLiteral(", ")), platzhalter),
-                               alle, &fehler))
-            return fehlgeschlagen(anlage, FehlerNummer(q.lastError()), fehler);
+        if (const Ergebnis<> eingefuegt =
+                AbfrageAusfuehren(q,
+                                  QStringLiteral("INSERT INTO %1 (%2) VALUES (%3)")
+                                      .arg(m_tabelle.tabelle, namen.join(QStringLiteral(", ")), platzhalter),
+                                  alle);
+            !eingefuegt)
+            return fehlgeschlagen(anlage, FehlerNummer(q.lastError()), eingefuegt.text());
     } else {
         schluessel = schluesselwert();
         QStringList zuweisungen;
@@ -242,60 +228,48 @@ Speicherergebnis Stammdaten::Speichern(const QVariantMap& werte) {
             zuweisungen << s + QStringLiteral(" = ?");
         zuweisungen << QStringLiteral("DatumAenderung = ?") << QStringLiteral("AenderungsAnwender = ?");
         gebunden << jetzt << anwender << schluessel;
-        if (!AbfrageAusfuehren(
+        if (const Ergebnis<> geaendert = AbfrageAusfuehren(
                 q,
                 QStringLiteral("UPDATE %1 SET %2 WHERE %3 = ?")
                     .arg(m_tabelle.tabelle, zuweisungen.join(QStringLiteral(", ")), m_tabelle.schluessel),
-                gebunden, &fehler))
-            return fehlgeschlagen(anlage, FehlerNummer(q.lastError()), fehler);
+                gebunden);
+            !geaendert)
+            return fehlgeschlagen(anlage, FehlerNummer(q.lastError()), geaendert.text());
         // Another workstation may have deleted it meanwhile: a change of nothing is no success.
         if (q.numRowsAffected() == 0)
             return fehlgeschlagen(
                 anlage, 0, QStringLiteral("The record %1 no longer exists.").arg(schluessel.toString()));
     }
     q.finish();
-    QVariantList zeile;
-    if (zeileLesen(schluessel, &zeile, &fehler)) {
+    // The record as stored (stamps, trimmed values); should reading it fail, the save still stands.
+    if (const Ergebnis<QVariantList> zeile = zeileLesen(schluessel)) {
         if (anlage) {
-            m_zeilen << zeile;
+            m_zeilen << *zeile;
             m_aktuell = anzahl() - 1;
         } else {
-            m_zeilen[m_aktuell] = zeile;
+            m_zeilen[m_aktuell] = *zeile;
         }
     }
     m_neu = false;
-    Speicherergebnis e;
-    e.ok = true;
-    e.anlage = anlage;
-    e.meldung = anlage ? 1 : 2;
-    return e;
+    return Gespeichert{anlage, anlage ? 1 : 2};
 }
 
-Loeschergebnis Stammdaten::Loeschen() {
-    Loeschergebnis e;
+Ergebnis<Loeschung> Stammdaten::Loeschen() {
     if (!hatAktuellen())
-        return e;
-    const LoeschErgebnis l = DatensatzLoeschen(m_tabelle.tabelle, m_tabelle.schluessel, schluesselwert());
-    switch (l.art) {
-    case LoeschErgebnis::Geloescht:
-        e.art = Loeschergebnis::Geloescht;
-        e.meldung = 3;
-        NeuLesen();
-        break;
-    case LoeschErgebnis::Referenziert:
-        e.art = Loeschergebnis::Referenziert;
-        e.meldung = 28;
-        break;
-    case LoeschErgebnis::Fehler: {
-        e.art = Loeschergebnis::Fehler;
-        e.meldung = 3;
-        e.boxText = LogbuchEintragen(QStringLiteral("DatensatzLoeschen aus Modul: modDatenFelder"),
-                                     QStringLiteral("Fehler beim Löschen des Datensatzes"), l.fehlerNummer,
-                                     l.fehlerText);
-        break;
+        return Loeschung{};
+    const Ergebnis<> l = DatensatzLoeschen(m_tabelle.tabelle, m_tabelle.schluessel, schluesselwert());
+    if (l) {
+        // The record is gone whether or not the set can be read again; the window then shows it empty.
+        static_cast<void>(NeuLesen());
+        return Loeschung{true, 3};
     }
-    }
-    return e;
+    if (l.fehler().meldung == kMeldungVerwiesen)
+        return l.fehler();
+    Fehler f = l.fehler();
+    f.details =
+        LogbuchEintragen(QStringLiteral("DatensatzLoeschen aus Modul: modDatenFelder"),
+                         QStringLiteral("Fehler beim Löschen des Datensatzes"), l.fehler().code, l.text());
+    return f;
 }
 
 void Stammdaten::Navigieren(int richtung) {

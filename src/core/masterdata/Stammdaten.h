@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/Ergebnis.h"
 #include "masterdata/Stammtabelle.h"
 
 #include <QDateTime>
@@ -10,23 +11,17 @@
 #include <QVariantList>
 #include <QVariantMap>
 
-// The outcome of a save: which message the window shows (1 created, 2 changed, 4 creation failed,
-// 5 change failed). A failure has already been written to the log book.
-struct Speicherergebnis {
-    bool ok = false;
+// A save that went through: a new record (message 1) or a change of the current one (message 2).
+struct Gespeichert {
     bool anlage = false;
     int meldung = 0;
-    qint32 fehlerNummer = 0;
-    QString fehlerText;
 };
 
-// The outcome of a delete the user has confirmed: message 3 after a delete, 28 when other records refer
-// to the record, 3 after any other failure (then `boxText` is the detailed error box, already logged).
-struct Loeschergebnis {
-    enum Art { Geloescht, Referenziert, Fehler, KeinDatensatz };
-    Art art = KeinDatensatz;
+// A delete the user has confirmed that went through: the record is gone (message 3), or there was no
+// current record to delete (nothing to say).
+struct Loeschung {
+    bool geloescht = false;
     int meldung = 0;
-    QString boxText;
 };
 
 enum class Suchergebnis {
@@ -41,11 +36,11 @@ enum class Suchergebnis {
 class Stammdaten {
 public:
     // Reads the owner's records (type `typ`, and `refId` when the table has an owner number). With
-    // records the first becomes current. False with the reason when the query failed (the set is empty).
-    bool Oeffnen(const Stammtabelle& tabelle, const QString& typ, qint32 refId = 0,
-                 QString* fehler = nullptr);
+    // records the first becomes current. A failure with the reason when the query failed (the set is
+    // empty then).
+    Ergebnis<> Oeffnen(const Stammtabelle& tabelle, const QString& typ, qint32 refId = 0);
     // Reads the same owner again; nothing is current afterwards.
-    bool NeuLesen(QString* fehler = nullptr);
+    Ergebnis<> NeuLesen();
 
     const Stammtabelle& tabelle() const { return m_tabelle; }
     const QString& typ() const { return m_typ; }
@@ -68,10 +63,13 @@ public:
     // Writes the typed values (column -> value; columns of the table description only) by the column
     // rules: a new record with the next number of the range and the creation stamp when the set has no
     // current record or the new-record flag is set, else the current record with the change stamp.
-    Speicherergebnis Speichern(const QVariantMap& werte);
+    // A failure (message 4 when creating, 5 when changing) has already been written to the log book.
+    Ergebnis<Gespeichert> Speichern(const QVariantMap& werte);
     // Deletes the current record (the window has asked). After a delete the set is read again and no
-    // record is current, so that the emptied window cannot overwrite a record it does not show.
-    Loeschergebnis Loeschen();
+    // record is current, so that the emptied window cannot overwrite a record it does not show. A
+    // failure: message 28 when other records refer to the record, else message 3 with the detailed
+    // error box of the log book, already written.
+    Ergebnis<Loeschung> Loeschen();
     // 0 first, 1 previous, 2 next, 3 last; a step past either end stays on the first or last record.
     void Navigieren(int richtung);
     // Finds forward from the current record (including it) the first whose search columns, joined with
@@ -80,9 +78,9 @@ public:
 
 private:
     QString spaltenliste() const;
-    bool zeileLesen(const QVariant& schluessel, QVariantList* zeile, QString* fehler) const;
-    qint32 neueNummer(QString* fehler) const;
-    Speicherergebnis fehlgeschlagen(bool anlage, qint32 nummer, const QString& text) const;
+    Ergebnis<QVariantList> zeileLesen(const QVariant& schluessel) const;
+    Ergebnis<qint32> neueNummer() const;
+    Fehler fehlgeschlagen(bool anlage, qint32 nummer, const QString& text) const;
 
     Stammtabelle m_tabelle;
     QString m_typ;

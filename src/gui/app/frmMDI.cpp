@@ -153,25 +153,25 @@ void frmMDI::FensterStart(bool meldungZeigen) {
     const QRect bildschirm = QGuiApplication::primaryScreen()
                                  ? QGuiApplication::primaryScreen()->availableGeometry()
                                  : QRect(0, 0, 1280, 1024);
-    auto zahl = [&e](const char* schluessel, int standard) {
+    namespace S = Einstellungsschluessel;
+    auto zahl = [&e](const Einstellung& einstellung, int standard) {
         bool ok = false;
-        const int w = e.Lesen(QLatin1String(schluessel), QString::number(standard)).toInt(&ok);
+        const int w = e.Lesen(einstellung, QString::number(standard)).toInt(&ok);
         return ok ? w : standard; // a value that is no whole number falls back to the default
     };
-    const int links = zahl("MainLeft", 0), oben = zahl("MainTop", 0);
-    const int hoehe = zahl("MainHeight", PixelZuTwips(bildschirm.height()) - 1000);
-    const int breite = zahl("MainWidth", PixelZuTwips(bildschirm.width()) - 1000);
+    const int links = zahl(S::HauptfensterLinks, 0), oben = zahl(S::HauptfensterOben, 0);
+    const int hoehe = zahl(S::HauptfensterHoehe, PixelZuTwips(bildschirm.height()) - 1000);
+    const int breite = zahl(S::HauptfensterBreite, PixelZuTwips(bildschirm.width()) - 1000);
     // A window minimised when it was closed stores -32000: it comes back at the edge.
     move(links > 0 ? TwipsZuPixel(links) : 0, oben > 0 ? TwipsZuPixel(oben) : 0);
     resize(TwipsZuPixel(breite > 0 ? breite : 5000), TwipsZuPixel(hoehe > 0 ? hoehe : 5000));
 
-    k.Sprache = e.Lesen(QStringLiteral("Language"), QStringLiteral("DE"));
-    k.SQLConnect = e.LesenJN(QStringLiteral("SQLConnect"), false);
-    k.DBFile = e.Lesen(QStringLiteral("DBFile"), StandardDBFile(k.SQLConnect));
+    k.Sprache = e.Lesen(S::Sprache);
+    k.SQLConnect = e.LesenJN(S::ServerModus);
+    k.DBFile = e.Lesen(S::Datenbankdatei, StandardDBFile(k.SQLConnect));
 
-    QString fehler;
-    if (!DatenbankOeffnen(&fehler) && meldungZeigen)
-        BoxZeigen(this, {QMessageBox::Critical, ProgrammName(), fehler, QMessageBox::Ok});
+    if (const Ergebnis<> geoeffnet = DatenbankOeffnen(); !geoeffnet && meldungZeigen)
+        BoxZeigen(this, {QMessageBox::Critical, ProgrammName(), geoeffnet.text(), QMessageBox::Ok});
     m_status[0]->setText(k.DBVerbunden ? QStringLiteral("Verbindung zur Datenbank hergestellt")
                                        : QStringLiteral("Verbindung konnte nicht hergestellt werden"));
     m_status[1]->setText(QStringLiteral("User: ") + k.AnwenderName);
@@ -275,14 +275,15 @@ void frmMDI::closeEvent(QCloseEvent* ereignis) {
         return;
     }
     const AnwendungsKontext& k = Kontext();
+    namespace S = Einstellungsschluessel;
     Einstellungen e;
-    e.Schreiben(QStringLiteral("Mainleft"), QString::number(PixelZuTwips(x())));
-    e.Schreiben(QStringLiteral("MainTop"), QString::number(PixelZuTwips(y())));
-    e.Schreiben(QStringLiteral("MainWidth"), QString::number(PixelZuTwips(width())));
-    e.Schreiben(QStringLiteral("MainHeight"), QString::number(PixelZuTwips(height())));
-    e.SchreibenJN(QStringLiteral("SQLConnect"), k.SQLConnect);
-    e.Schreiben(QStringLiteral("DBFile"), k.DBFile);
-    e.Schreiben(QStringLiteral("Language"), k.Sprache);
+    e.Schreiben(S::HauptfensterLinks, QString::number(PixelZuTwips(x())));
+    e.Schreiben(S::HauptfensterOben, QString::number(PixelZuTwips(y())));
+    e.Schreiben(S::HauptfensterBreite, QString::number(PixelZuTwips(width())));
+    e.Schreiben(S::HauptfensterHoehe, QString::number(PixelZuTwips(height())));
+    e.SchreibenJN(S::ServerModus, k.SQLConnect);
+    e.Schreiben(S::Datenbankdatei, k.DBFile);
+    e.Schreiben(S::Sprache, k.Sprache);
     DatenbankSchliessen();
     ereignis->accept();
 }

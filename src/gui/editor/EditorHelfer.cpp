@@ -3,6 +3,9 @@
 #include "app/AnwendungsKontext.h"
 #include "editor/Listenfueller.h"
 #include "gui/ui/Auswahlliste.h"
+#include "gui/ui/Listenansicht.h"
+
+#include <QAbstractItemModel>
 
 namespace {
 
@@ -28,4 +31,39 @@ void LaenderListeFuellen(Auswahlliste* feld) {
 
 void DokumentTypListeFuellen(Auswahlliste* feld, RechnungsEingabe::Version version) {
     fuellen(feld, DokumentTypListe(version, Kontext().Sprache));
+}
+
+void ListeZeigtModell(Listenansicht* liste, const QAbstractItemModel* modell) {
+    using M = QAbstractItemModel;
+    auto zellen = [modell](int zeile) {
+        QStringList z;
+        for (int s = 0; s < modell->columnCount(); ++s)
+            z << modell->index(zeile, s).data().toString();
+        return z;
+    };
+    auto alle = [liste, modell, zellen] {
+        liste->leeren();
+        for (int z = 0; z < modell->rowCount(); ++z)
+            liste->zeileHinzu(zellen(z));
+    };
+    QObject::connect(modell, &M::rowsInserted, liste,
+                     [liste, zellen, alle](const QModelIndex&, int erste, int letzte) {
+                         if (erste != liste->zeilen())
+                             return alle();
+                         for (int z = erste; z <= letzte; ++z)
+                             liste->zeileHinzu(zellen(z));
+                     });
+    QObject::connect(modell, &M::rowsRemoved, liste, [liste](const QModelIndex&, int erste, int letzte) {
+        for (int z = letzte; z >= erste; --z)
+            liste->zeileEntfernen(z);
+    });
+    QObject::connect(modell, &M::dataChanged, liste,
+                     [liste, zellen](const QModelIndex& von, const QModelIndex& bis) {
+                         for (int z = von.row(); z <= bis.row(); ++z)
+                             liste->zeileSetzen(z, zellen(z));
+                     });
+    QObject::connect(modell, &M::modelReset, liste, alle);
+    QObject::connect(modell, &M::layoutChanged, liste, alle);
+    QObject::connect(modell, &M::rowsMoved, liste, alle);
+    alle();
 }

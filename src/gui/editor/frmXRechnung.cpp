@@ -3,8 +3,11 @@
 
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
+#include "gui/ui/EinzigesFenster.h"
 #include "app/Werthelfer.h"
 #include "db/modDatenFelder.h"
+#include "editor/JsonEingabe.h"
+#include "editor/Listenmodelle.h"
 #include "gui/editor/EditorHelfer.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Befehlsleiste.h"
@@ -27,11 +30,11 @@
 #include <QTimer>
 #include <QVBoxLayout>
 
+#include <algorithm>
+
 namespace {
 
-Auswahlliste* auswahl(TextFeld* f) {
-    return static_cast<Auswahlliste*>(f);
-}
+using E = RechnungsEingabe;
 
 QString name(const char* feld, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(feld)).arg(index);
@@ -53,12 +56,7 @@ QWidget* raster(const std::vector<TextFeld*>& felder, int spalten, QWidget* elte
 }
 
 QString AblageLesen() {
-    return Einstellungen().Lesen(QStringLiteral("LW"), qEnvironmentVariable("TEMP"));
-}
-
-QPointer<frmXRechnung>& instanz() {
-    static QPointer<frmXRechnung> fenster;
-    return fenster;
+    return Einstellungen().Lesen(Einstellungsschluessel::Ausgabeordner, qEnvironmentVariable("TEMP"));
 }
 
 } // namespace
@@ -71,11 +69,7 @@ frmXRechnung::frmXRechnung(QWidget* eltern) : QWidget(eltern) {
 }
 
 frmXRechnung* frmXRechnung::Oeffnen() {
-    QPointer<frmXRechnung>& f = instanz();
-    if (!f)
-        f = new frmXRechnung;
-    f->Aufruf();
-    return f;
+    return EinzigesFenster<frmXRechnung>();
 }
 
 void frmXRechnung::aufbauen() {
@@ -124,20 +118,20 @@ QWidget* frmXRechnung::kopfBauen() {
                                  "Vertragsnummer (BT-12)", "RG-Nr. (BT-1) *",       "RG-Datum (BT-2) *",
                                  "Zahlbar bis (BT-9) *",   "Bemerkung (BT-22)",     "Dokument (BT-3) *",
                                  "Betreff (BT-21) *"};
-    for (int i = 0; i < 10; ++i) {
+    for (int i = 0; i < E::KopfAnzahl; ++i) {
         const QString n = name("txtRechnungdaten", i);
         const QString t = QString::fromUtf8(texte[i]);
-        TextFeld* f = i == 8
-                          ? new Auswahlliste(n, t, rahmen)
-                          : new TextFeld(n, t, rahmen, i == 5 || i == 6 ? TextFeld::Datum : TextFeld::Text);
-        txtRechnungdaten.push_back(f);
+        const bool datum = i == E::Rechnungsdatum || i == E::Faelligkeitsdatum;
+        m_kopf[i] = i == E::Dokumenttyp
+                        ? (lstDokumenttyp = new Auswahlliste(n, t, rahmen))
+                        : new TextFeld(n, t, rahmen, datum ? TextFeld::Datum : TextFeld::Text);
     }
-    txtRechnungdaten[5]->setMaxLaenge(10);
-    txtRechnungdaten[6]->setMaxLaenge(10);
-    txtRechnungdaten[9]->setMaxLaenge(3);
-    txtRechnungdaten[9]->setText(QStringLiteral("ACB"));
-    txtRechnungdaten[7]->setSeitenknopf(true);
-    txtRechnungdaten[7]->setEigeneSeitenaktion(true);
+    feld(E::Rechnungsdatum)->setMaxLaenge(10);
+    feld(E::Faelligkeitsdatum)->setMaxLaenge(10);
+    feld(E::Betreff)->setMaxLaenge(3);
+    feld(E::Betreff)->setText(QStringLiteral("ACB"));
+    feld(E::Bemerkung)->setSeitenknopf(true);
+    feld(E::Bemerkung)->setEigeneSeitenaktion(true);
 
     txtFolder = new TextFeld(name("txtFolder", 0), QStringLiteral("Ablage in"), rahmen, TextFeld::Ordner);
     btnXRechnung = new QPushButton(QStringLiteral("XRechnung erzeugen"), rahmen);
@@ -147,13 +141,15 @@ QWidget* frmXRechnung::kopfBauen() {
     btnXRechnung->setEnabled(false);
 
     // Two rows: references above, number, dates, type and remark below; folder and button at the end.
-    const int ordnung[2][5] = {{0, 1, 2, 3, 9}, {4, 5, 6, 8, 7}};
+    const E::Kopf ordnung[2][5] = {
+        {E::LeitwegID, E::Bestellnummer, E::Projektreferenz, E::Vertragsnummer, E::Betreff},
+        {E::Rechnungsnummer, E::Rechnungsdatum, E::Faelligkeitsdatum, E::Dokumenttyp, E::Bemerkung}};
     auto* g = new QGridLayout(rahmen);
     g->setHorizontalSpacing(10);
     g->setVerticalSpacing(4);
     for (int z = 0; z < 2; ++z)
         for (int s = 0; s < 5; ++s)
-            g->addWidget(txtRechnungdaten[ordnung[z][s]], z, s);
+            g->addWidget(feld(ordnung[z][s]), z, s);
     g->addWidget(txtFolder, 0, 5);
     g->addWidget(btnXRechnung, 1, 5, Qt::AlignBottom);
     for (int s = 0; s < 6; ++s)
@@ -177,20 +173,19 @@ QWidget* frmXRechnung::stellerBauen() {
                                  "BIC (BT-86)",
                                  "Kontoinhaber (BT-85) *",
                                  "Zahlungsbedingung (BT-20)"};
-    for (int i = 0; i < 13; ++i) {
-        const bool liste = i == 5 || i == 6 || i == 9 || i == 12;
-        const QString n = name("txtRE", i), t = QString::fromUtf8(texte[i]);
-        TextFeld* f = liste ? new Auswahlliste(n, t) : new TextFeld(n, t);
+    for (int i = E::StellerUnternehmen; i <= E::Zahlungsbedingung; ++i) {
+        const auto p = E::Partei(i);
         // Company data comes from the sender record; contact and account fields from their choice.
-        f->setNurLesen(!(i == 6 || i == 9 || i == 12));
-        txtRE.push_back(f);
+        parteiFeldBauen(p, texte[i])
+            ->setNurLesen(p != E::StellerKontaktName && p != E::IBAN && p != E::Zahlungsbedingung);
     }
     ssTabErsteller = new QTabWidget(rahmen);
     ssTabErsteller->setObjectName(QStringLiteral("ssTabErsteller"));
-    ssTabErsteller->addTab(raster({txtRE[0], txtRE[1], txtRE[2], txtRE[3], txtRE[4], txtRE[5]}, 2),
+    ssTabErsteller->addTab(raster(parteiFelder(E::StellerUnternehmen, E::StellerLand), 2),
                            QStringLiteral("Unternehmen"));
-    ssTabErsteller->addTab(raster({txtRE[6], txtRE[7], txtRE[8]}, 2), QStringLiteral("Kontaktdaten"));
-    ssTabErsteller->addTab(raster({txtRE[9], txtRE[10], txtRE[11], txtRE[12]}, 2),
+    ssTabErsteller->addTab(raster(parteiFelder(E::StellerKontaktName, E::StellerKontaktTelefon), 2),
+                           QStringLiteral("Kontaktdaten"));
+    ssTabErsteller->addTab(raster(parteiFelder(E::IBAN, E::Zahlungsbedingung), 2),
                            QStringLiteral("Zahlungsdaten"));
     auto* l = new QVBoxLayout(rahmen);
     l->addWidget(ssTabErsteller);
@@ -203,12 +198,10 @@ QWidget* frmXRechnung::empfaengerBauen() {
     const char* const texte[] = {"Unternehmen (BT-44) *", "Strasse (BT-50) *",    "PLZ (BT-53)",
                                  "Ort (BT-52) *",         "Land (BT-55)",         "Name (BT-56) *",
                                  "E-Mail (BT-58) *",      "Telefonnummer (BT-57)"};
-    for (int i = 13; i <= 20; ++i) {
-        const bool liste = i == 13 || i == 17 || i == 18;
-        const QString n = name("txtRE", i), t = QString::fromUtf8(texte[i - 13]);
-        TextFeld* f = liste ? new Auswahlliste(n, t) : new TextFeld(n, t);
-        f->setNurLesen(i >= 14 && i <= 16);
-        txtRE.push_back(f);
+    for (int i = E::EmpfaengerUnternehmen; i <= E::EmpfaengerKontaktTelefon; ++i) {
+        const auto p = E::Partei(i);
+        parteiFeldBauen(p, texte[i - E::EmpfaengerUnternehmen])
+            ->setNurLesen(p >= E::EmpfaengerStrasse && p <= E::EmpfaengerOrt);
     }
     auto* anlagen = new QWidget;
     txtAnlage = new TextFeld(name("txtAnlage", 0), QStringLiteral("Datei"), anlagen, TextFeld::Datei);
@@ -222,6 +215,8 @@ QWidget* frmXRechnung::empfaengerBauen() {
     lvFiles->spalteHinzu(QStringLiteral("Name (BT-122)"), 3500);
     lvFiles->spalteHinzu(QStringLiteral("Beschreibung (BT-123)"), 1440);
     lvFiles->spalteHinzu(QStringLiteral("Pfad (BT-124)"), 7000);
+    m_anlagen = new AnlagenModell(this);
+    ListeZeigtModell(lvFiles, m_anlagen);
     txtAnlageBeschreibung =
         new TextFeld(name("txtAnlageBeschreibung", 0), QStringLiteral("Beschreibung"), anlagen);
     txtAnlageBeschreibung->hide();
@@ -235,34 +230,56 @@ QWidget* frmXRechnung::empfaengerBauen() {
 
     ssTabEmpfaenger = new QTabWidget(rahmen);
     ssTabEmpfaenger->setObjectName(QStringLiteral("ssTabEmpfaenger"));
-    ssTabEmpfaenger->addTab(raster({txtRE[13], txtRE[14], txtRE[15], txtRE[16], txtRE[17]}, 2),
+    ssTabEmpfaenger->addTab(raster(parteiFelder(E::EmpfaengerUnternehmen, E::EmpfaengerLand), 2),
                             QStringLiteral("Unternehmen"));
-    ssTabEmpfaenger->addTab(raster({txtRE[18], txtRE[19], txtRE[20]}, 2), QStringLiteral("Kontaktdaten"));
+    ssTabEmpfaenger->addTab(raster(parteiFelder(E::EmpfaengerKontaktName, E::EmpfaengerKontaktTelefon), 2),
+                            QStringLiteral("Kontaktdaten"));
     ssTabEmpfaenger->addTab(anlagen, QStringLiteral("Dokumenten-Anlage"));
     auto* l = new QVBoxLayout(rahmen);
     l->addWidget(ssTabEmpfaenger);
     return rahmen;
 }
 
+TextFeld* frmXRechnung::parteiFeldBauen(E::Partei p, const char* beschriftung) {
+    // The pick lists among the seller and buyer fields, each with its typed member.
+    const std::pair<E::Partei, Auswahlliste**> listen[] = {{E::StellerLand, &lstStellerLand},
+                                                           {E::StellerKontaktName, &lstStellerKontakt},
+                                                           {E::IBAN, &lstBank},
+                                                           {E::Zahlungsbedingung, &lstZahlungsbedingung},
+                                                           {E::EmpfaengerUnternehmen, &lstKunde},
+                                                           {E::EmpfaengerLand, &lstEmpfaengerLand},
+                                                           {E::EmpfaengerKontaktName, &lstEmpfaengerKontakt}};
+    const auto liste =
+        std::find_if(std::begin(listen), std::end(listen), [p](const auto& l) { return l.first == p; });
+    const QString n = name("txtRE", p), t = QString::fromUtf8(beschriftung);
+    m_partei[p] = liste != std::end(listen) ? (*liste->second = new Auswahlliste(n, t)) : new TextFeld(n, t);
+    return m_partei[p];
+}
+
+std::vector<TextFeld*> frmXRechnung::parteiFelder(E::Partei von, E::Partei bis) const {
+    return std::vector<TextFeld*>(m_partei.begin() + von, m_partei.begin() + bis + 1);
+}
+
 QWidget* frmXRechnung::positionenBauen() {
     auto* rahmen = new QGroupBox(QStringLiteral("Positionen"), this);
     rahmen->setObjectName(QStringLiteral("fraPositionen"));
-    const char* const texte[] = {"Artikel (BT-155)", "Bezeichnung (BT-153)", "Menge (BT-129)",
-                                 "Preis (BT-146)", "Ust (BT-152)"};
-    for (int i = 0; i < 5; ++i) {
-        const QString n = name("txtPos", i), t = QString::fromUtf8(texte[i]);
-        const int format = i == 2 ? TextFeld::Menge : i == 3 ? TextFeld::Betrag : TextFeld::Text;
-        txtPos.push_back(i == 4 ? new Auswahlliste(n, t, rahmen) : new TextFeld(n, t, rahmen, format));
-    }
-    txtPos[1]->setSeitenknopf(true);
-    txtPos[1]->setEigeneSeitenaktion(true);
-    txtPos[2]->setText(QStringLiteral("1,00"));
-    txtPos[3]->setMaxLaenge(15);
-    for (int i : {2, 3})
-        txtPos[i]->zeile()->setAlignment(Qt::AlignRight);
+    auto eingabe = [rahmen](int i, const char* text, TextFeld::Format format) {
+        return new TextFeld(name("txtPos", i), QString::fromUtf8(text), rahmen, format);
+    };
+    txtArtikel = eingabe(0, "Artikel (BT-155)", TextFeld::Text);
+    txtBezeichnung = eingabe(1, "Bezeichnung (BT-153)", TextFeld::Text);
+    txtMenge = eingabe(2, "Menge (BT-129)", TextFeld::Menge);
+    txtPreis = eingabe(3, "Preis (BT-146)", TextFeld::Betrag);
+    lstSteuersatz = new Auswahlliste(name("txtPos", 4), QStringLiteral("Ust (BT-152)"), rahmen);
+    txtBezeichnung->setSeitenknopf(true);
+    txtBezeichnung->setEigeneSeitenaktion(true);
+    txtMenge->setText(QStringLiteral("1,00"));
+    txtPreis->setMaxLaenge(15);
+    for (TextFeld* f : {txtMenge, txtPreis})
+        f->zeile()->setAlignment(Qt::AlignRight);
     // A price is never negative; a credit is written as a negative quantity.
-    txtPos[3]->zeile()->setValidator(
-        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9., €]*")), txtPos[3]));
+    txtPreis->zeile()->setValidator(
+        new QRegularExpressionValidator(QRegularExpression(QStringLiteral("[0-9., €]*")), txtPreis));
     btnArtikel = new QPushButton(QStringLiteral("Position hinzufügen"), rahmen);
     btnArtikel->setObjectName(QStringLiteral("btnArtikel"));
     btnArtikel->setToolTip(QStringLiteral("Fügt eine Position hinzu"));
@@ -277,13 +294,16 @@ QWidget* frmXRechnung::positionenBauen() {
                    {"Netto", 1440, true}, {"Brutto", 1440, true}};
     for (const auto& s : spalten)
         lvTable->spalteHinzu(QLatin1String(s.kopf), s.breite, s.rechts ? Qt::AlignRight : Qt::AlignLeft);
+    m_positionen = new PositionenModell(this);
+    ListeZeigtModell(lvTable, m_positionen);
 
     auto* g = new QGridLayout(rahmen);
     g->setHorizontalSpacing(8);
-    const int streckung[] = {2, 4, 1, 1, 1};
+    const std::pair<TextFeld*, int> eingaben[] = {
+        {txtArtikel, 2}, {txtBezeichnung, 4}, {txtMenge, 1}, {txtPreis, 1}, {lstSteuersatz, 1}};
     for (int i = 0; i < 5; ++i) {
-        g->addWidget(txtPos[i], 0, i);
-        g->setColumnStretch(i, streckung[i]);
+        g->addWidget(eingaben[i].first, 0, i);
+        g->setColumnStretch(i, eingaben[i].second);
     }
     g->addWidget(btnArtikel, 0, 5, Qt::AlignBottom);
     g->addWidget(lvTable, 1, 0, 1, 6);
@@ -294,7 +314,7 @@ QWidget* frmXRechnung::positionenBauen() {
 QWidget* frmXRechnung::summenBauen() {
     auto* rahmen = new QGroupBox(QStringLiteral("Summen"), this);
     rahmen->setObjectName(QStringLiteral("fraSummen"));
-    auto feld = [rahmen](const char* array, int index, const char* text, bool lesen) {
+    auto betrag = [rahmen](const char* array, int index, const char* text, bool lesen) {
         auto* f = new TextFeld(name(array, index), QString::fromUtf8(text), rahmen, TextFeld::Betrag);
         f->setMaxLaenge(15);
         f->zeile()->setAlignment(Qt::AlignRight);
@@ -303,18 +323,18 @@ QWidget* frmXRechnung::summenBauen() {
         f->setText(QStringLiteral("0,00"));
         return f;
     };
-    txtSumme7 = {feld("txtSumme7", 0, "Steuer (7%) (BT-117)", true),
-                 feld("txtSumme7", 1, "Beträge (7%) (BT-116)", true)};
-    txtSumme19 = {feld("txtSumme19", 0, "Steuer (19%) (BT-117)", false),
-                  feld("txtSumme19", 1, "Beträge (19%) (BT-116)", false)};
-    txtSumme = {feld("txtSumme", 0, "Endbetrag-Netto (BT-109)", true)};
-    txtBuchungsbetrag = {feld("txtBuchungsbetrag", 0, "Endbetrag-Brutto (BT-115)", false)};
-    txtBezahlt = {feld("txtBezahlt", 0, "Bereits Bezahlt (BT-113)", false),
-                  feld("txtBezahlt", 1, "Gerundet (BT-114)", false)};
+    txtSteuer7 = betrag("txtSumme7", 0, "Steuer (7%) (BT-117)", true);
+    txtBetrag7 = betrag("txtSumme7", 1, "Beträge (7%) (BT-116)", true);
+    txtSteuer19 = betrag("txtSumme19", 0, "Steuer (19%) (BT-117)", false);
+    txtBetrag19 = betrag("txtSumme19", 1, "Beträge (19%) (BT-116)", false);
+    txtNettoSumme = betrag("txtSumme", 0, "Endbetrag-Netto (BT-109)", true);
+    txtBuchungsbetrag = betrag("txtBuchungsbetrag", 0, "Endbetrag-Brutto (BT-115)", false);
+    txtBezahlt = betrag("txtBezahlt", 0, "Bereits Bezahlt (BT-113)", false);
+    txtGerundet = betrag("txtBezahlt", 1, "Gerundet (BT-114)", false);
     auto* l = new QVBoxLayout(rahmen);
     l->setSpacing(3);
-    for (TextFeld* f : {txtSumme7[0], txtSumme7[1], txtSumme19[0], txtSumme19[1], txtSumme[0], txtBezahlt[0],
-                        txtBezahlt[1], txtBuchungsbetrag[0]})
+    for (TextFeld* f : {txtSteuer7, txtBetrag7, txtSteuer19, txtBetrag19, txtNettoSumme, txtBezahlt,
+                        txtGerundet, txtBuchungsbetrag})
         l->addWidget(f);
     l->addStretch(1);
     rahmen->setMinimumWidth(220);
@@ -326,24 +346,25 @@ void frmXRechnung::verbinden() {
     connect(txtFolder, &TextFeld::textGeaendert, this,
             [this](const QString& t) { btnXRechnung->setEnabled(!t.isEmpty()); });
     connect(btnXRechnung, &QPushButton::clicked, this, &frmXRechnung::XRechnungErzeugen);
-    connect(auswahl(txtRE[6]), &Auswahlliste::gewaehlt, this, &frmXRechnung::stellerKontaktGewaehlt);
-    connect(auswahl(txtRE[9]), &Auswahlliste::gewaehlt, this, &frmXRechnung::bankGewaehlt);
-    connect(auswahl(txtRE[13]), &Auswahlliste::gewaehlt, this, &frmXRechnung::kundeGewaehlt);
-    connect(auswahl(txtRE[18]), &Auswahlliste::gewaehlt, this, &frmXRechnung::empfaengerKontaktGewaehlt);
-    connect(txtRechnungdaten[7], &TextFeld::seitenknopfGeklickt, this,
+    connect(lstStellerKontakt, &Auswahlliste::gewaehlt, this, &frmXRechnung::stellerKontaktGewaehlt);
+    connect(lstBank, &Auswahlliste::gewaehlt, this, &frmXRechnung::bankGewaehlt);
+    connect(lstKunde, &Auswahlliste::gewaehlt, this, &frmXRechnung::kundeGewaehlt);
+    connect(lstEmpfaengerKontakt, &Auswahlliste::gewaehlt, this, &frmXRechnung::empfaengerKontaktGewaehlt);
+    connect(feld(E::Bemerkung), &TextFeld::seitenknopfGeklickt, this,
             [this] { emit textbausteinGewuenscht(true); });
-    connect(txtPos[1], &TextFeld::seitenknopfGeklickt, this, [this] { emit textbausteinGewuenscht(false); });
+    connect(txtBezeichnung, &TextFeld::seitenknopfGeklickt, this,
+            [this] { emit textbausteinGewuenscht(false); });
     // The article field selects its whole text when it is entered, so that the next article replaces it.
-    connect(txtPos[0], &TextFeld::fokusErhalten, this,
-            [this] { QTimer::singleShot(0, txtPos[0]->zeile(), &QLineEdit::selectAll); });
+    connect(txtArtikel, &TextFeld::fokusErhalten, this,
+            [this] { QTimer::singleShot(0, txtArtikel->zeile(), &QLineEdit::selectAll); });
     connect(btnArtikel, &QPushButton::clicked, this, &frmXRechnung::ArtikelHinzu);
-    connect(txtPos[4], &TextFeld::eingabeTaste, this, [this] {
+    connect(lstSteuersatz, &TextFeld::eingabeTaste, this, [this] {
         ArtikelHinzu();
-        txtPos[0]->setFocus(Qt::OtherFocusReason);
+        txtArtikel->setFocus(Qt::OtherFocusReason);
     });
-    connect(txtBezahlt[0], &TextFeld::fokusVerloren, this, &frmXRechnung::bezahltVerlassen);
+    connect(txtBezahlt, &TextFeld::fokusVerloren, this, &frmXRechnung::bezahltVerlassen);
     connect(lvTable, &Listenansicht::kontextmenue, this, [this](int, const QPoint& wo) {
-        if (lvTable->zeilen() > 0)
+        if (m_positionen->anzahl() > 0)
             if (QMenu* m = PositionenMenue())
                 m->popup(wo);
     });
@@ -351,35 +372,35 @@ void frmXRechnung::verbinden() {
     connect(txtAnlage, &TextFeld::hakenGeaendert, this, &frmXRechnung::anlageModus);
     connect(lvFiles, &Listenansicht::zeileGeklickt, txtAnlageBeschreibung, &QWidget::hide);
     connect(lvFiles, &Listenansicht::zeileDoppelklick, this, [this](int zeile) {
-        if (lvFiles->zeilen() == 0 || zeile < 0)
+        if (zeile < 0 || zeile >= m_anlagen->anzahl())
             return;
-        txtAnlageBeschreibung->setText(lvFiles->zelle(zeile, 2).trimmed());
+        txtAnlageBeschreibung->setText(m_anlagen->zeile(zeile)[2].trimmed());
         txtAnlageBeschreibung->show();
         txtAnlageBeschreibung->setFocus(Qt::OtherFocusReason);
     });
     connect(txtAnlageBeschreibung, &TextFeld::eingabeTaste, this, &frmXRechnung::beschreibungUebernehmen);
     connect(lvFiles, &Listenansicht::kontextmenue, this, [this](int, const QPoint& wo) {
-        if (lvFiles->zeilen() > 0)
+        if (m_anlagen->anzahl() > 0)
             AnlagenMenue()->popup(wo);
     });
 }
 
 void frmXRechnung::Aufruf() {
-    LaenderListeFuellen(auswahl(txtRE[5]));
-    LaenderListeFuellen(auswahl(txtRE[17]));
-    SteuersatzListeFuellen(auswahl(txtPos[4]));
+    LaenderListeFuellen(lstStellerLand);
+    LaenderListeFuellen(lstEmpfaengerLand);
+    SteuersatzListeFuellen(lstSteuersatz);
     // The document types of version 1.2 whatever version is checked; a click on a version refills them.
-    DokumentTypListeFuellen(auswahl(txtRechnungdaten[8]), RechnungsEingabe::Version::V1_2);
+    DokumentTypListeFuellen(lstDokumenttyp, RechnungsEingabe::Version::V1_2);
 
     const QDate heute = QDate::currentDate();
-    txtRechnungdaten[5]->setDatum(heute);
-    txtRechnungdaten[6]->setDatum(heute.addDays(14));
+    feld(E::Rechnungsdatum)->setDatum(heute);
+    feld(E::Faelligkeitsdatum)->setDatum(heute.addDays(14));
     ssTabErsteller->setCurrentIndex(0);
     ssTabEmpfaenger->setCurrentIndex(0);
     txtFolder->setText(AblageLesen());
     btnXRechnung->setEnabled(!txtFolder->text().isEmpty());
-    txtBezahlt[0]->setText(QStringLiteral("0"));
-    txtBezahlt[1]->setText(QStringLiteral("0"));
+    txtBezahlt->setText(QStringLiteral("0"));
+    txtGerundet->setText(QStringLiteral("0"));
     anlageModus(txtAnlage->angehakt());
 
     absenderAnzeigen();
@@ -393,69 +414,68 @@ void frmXRechnung::Aufruf() {
 void frmXRechnung::absenderAnzeigen() {
     MandantLaden();
     const clsRechnungsSteller& m = Kontext().Mandant;
-    txtRE[0]->setText(m.Unternehmen());
-    txtRE[1]->setText(m.UmsatzsteuerID());
-    txtRE[2]->setText(m.Strasse());
-    txtRE[3]->setText(m.PLZ());
-    txtRE[4]->setText(m.Ort());
-    auswahl(txtRE[5])->setCode(m.Land());
-    txtRechnungdaten[0]->setText(m.LeitwegID().trimmed());
+    feld(E::StellerUnternehmen)->setText(m.Unternehmen());
+    feld(E::StellerUstID)->setText(m.UmsatzsteuerID());
+    feld(E::StellerStrasse)->setText(m.Strasse());
+    feld(E::StellerPLZ)->setText(m.PLZ());
+    feld(E::StellerOrt)->setText(m.Ort());
+    lstStellerLand->setCode(m.Land());
+    feld(E::LeitwegID)->setText(m.LeitwegID().trimmed());
 }
 
 void frmXRechnung::pickerFuellen() {
     const clsRechnungsSteller& m = Kontext().Mandant;
     const QString typ = m.ATyp().isEmpty() ? QStringLiteral("M") : m.ATyp();
     const qint32 id = m.ID() > 0 ? m.ID() : 1;
-    auswahl(txtRE[6])->fuellen(KontaktListe(id, typ));
-    auswahl(txtRE[9])->fuellen(BankListe(id, typ));
-    auswahl(txtRE[12])->fuellen(ZahlungsbedingungListe(id, typ));
-    auswahl(txtRE[13])->fuellen(KundenListe());
+    lstStellerKontakt->fuellen(KontaktListe(id, typ));
+    lstBank->fuellen(BankListe(id, typ));
+    lstZahlungsbedingung->fuellen(ZahlungsbedingungListe(id, typ));
+    lstKunde->fuellen(KundenListe());
     // The preselected first rows fill their dependent fields as a choice by the user would.
-    if (auswahl(txtRE[6])->ListIndex() >= 0)
-        stellerKontaktGewaehlt(auswahl(txtRE[6])->ListIndex());
-    if (auswahl(txtRE[9])->ListIndex() >= 0)
-        bankGewaehlt(auswahl(txtRE[9])->ListIndex());
+    if (lstStellerKontakt->ListIndex() >= 0)
+        stellerKontaktGewaehlt(lstStellerKontakt->ListIndex());
+    if (lstBank->ListIndex() >= 0)
+        bankGewaehlt(lstBank->ListIndex());
 }
 
 void frmXRechnung::stellerKontaktGewaehlt(int zeile) {
-    txtRE[7]->setText(FeldText(auswahl(txtRE[6])->List(2, zeile)));
-    txtRE[8]->setText(FeldText(auswahl(txtRE[6])->List(3, zeile)));
+    feld(E::StellerKontaktEmail)->setText(FeldText(lstStellerKontakt->List(2, zeile)));
+    feld(E::StellerKontaktTelefon)->setText(FeldText(lstStellerKontakt->List(3, zeile)));
 }
 
 void frmXRechnung::bankGewaehlt(int zeile) {
-    txtRE[10]->setText(FeldText(auswahl(txtRE[9])->List(4, zeile)));
-    txtRE[11]->setText(FeldText(auswahl(txtRE[9])->List(3, zeile)));
+    feld(E::BIC)->setText(FeldText(lstBank->List(4, zeile)));
+    feld(E::Kontoinhaber)->setText(FeldText(lstBank->List(3, zeile)));
 }
 
 void frmXRechnung::kundeGewaehlt(int zeile) {
-    Auswahlliste* k = auswahl(txtRE[13]);
     bool ok = false;
-    const qint32 id = FeldText(k->List(1, zeile)).toInt(&ok);
-    txtRE[14]->setText(FeldText(k->List(3, zeile)));
-    txtRE[15]->setText(FeldText(k->List(4, zeile)));
-    txtRE[16]->setText(FeldText(k->List(5, zeile)));
-    auswahl(txtRE[17])->setCode(FeldText(k->List(6, zeile)));
+    const qint32 id = FeldText(lstKunde->List(1, zeile)).toInt(&ok);
+    feld(E::EmpfaengerStrasse)->setText(FeldText(lstKunde->List(3, zeile)));
+    feld(E::EmpfaengerPLZ)->setText(FeldText(lstKunde->List(4, zeile)));
+    feld(E::EmpfaengerOrt)->setText(FeldText(lstKunde->List(5, zeile)));
+    lstEmpfaengerLand->setCode(FeldText(lstKunde->List(6, zeile)));
     if (!ok)
         return;
     // A customer without contacts leaves the previous contact list in place.
     const PickerDaten kontakte = KontaktListe(id, QStringLiteral("K"));
-    auswahl(txtRE[18])->fuellen(kontakte);
-    if (!kontakte.leer() && auswahl(txtRE[18])->ListIndex() >= 0)
-        empfaengerKontaktGewaehlt(auswahl(txtRE[18])->ListIndex());
+    lstEmpfaengerKontakt->fuellen(kontakte);
+    if (!kontakte.leer() && lstEmpfaengerKontakt->ListIndex() >= 0)
+        empfaengerKontaktGewaehlt(lstEmpfaengerKontakt->ListIndex());
 }
 
 void frmXRechnung::empfaengerKontaktGewaehlt(int zeile) {
-    txtRE[19]->setText(FeldText(auswahl(txtRE[18])->List(2, zeile)));
-    txtRE[20]->setText(FeldText(auswahl(txtRE[18])->List(3, zeile)));
+    feld(E::EmpfaengerKontaktEmail)->setText(FeldText(lstEmpfaengerKontakt->List(2, zeile)));
+    feld(E::EmpfaengerKontaktTelefon)->setText(FeldText(lstEmpfaengerKontakt->List(3, zeile)));
 }
 
 void frmXRechnung::leisteGeklickt(const QString& schluessel) {
     if (schluessel == QLatin1String("btnNeu"))
         Neu();
     else if (schluessel == QLatin1String("chkV1"))
-        DokumentTypListeFuellen(auswahl(txtRechnungdaten[8]), RechnungsEingabe::Version::V1_2);
+        DokumentTypListeFuellen(lstDokumenttyp, RechnungsEingabe::Version::V1_2);
     else if (schluessel == QLatin1String("chkV2"))
-        DokumentTypListeFuellen(auswahl(txtRechnungdaten[8]), RechnungsEingabe::Version::V2_2);
+        DokumentTypListeFuellen(lstDokumenttyp, RechnungsEingabe::Version::V2_2);
     else if (schluessel == QLatin1String("mText"))
         ImportText();
     else if (schluessel == QLatin1String("mDatenbank"))
@@ -463,14 +483,14 @@ void frmXRechnung::leisteGeklickt(const QString& schluessel) {
 }
 
 void frmXRechnung::Neu() {
-    for (int i = 1; i <= 7; ++i)
-        txtRechnungdaten[i]->setText(QString());
-    for (int i = 13; i <= 20; ++i)
-        txtRE[i]->setText(QString());
-    auswahl(txtRE[17])->setListIndex(-1);
-    auswahl(txtRE[17])->setText(QString());
-    lvTable->leeren();
-    lvFiles->leeren();
+    for (int i = E::Bestellnummer; i <= E::Bemerkung; ++i)
+        feld(E::Kopf(i))->setText(QString());
+    for (int i = E::EmpfaengerUnternehmen; i <= E::EmpfaengerKontaktTelefon; ++i)
+        feld(E::Partei(i))->setText(QString());
+    lstEmpfaengerLand->setListIndex(-1);
+    lstEmpfaengerLand->setText(QString());
+    m_positionen->leeren();
+    m_anlagen->leeren();
     m_gespeichert = false;
 }
 
@@ -480,61 +500,44 @@ RechnungsEingabe::Version frmXRechnung::version() const {
 }
 
 void frmXRechnung::TextbausteinEinsetzen(bool inBemerkung, const QString& text) {
-    (inBemerkung ? txtRechnungdaten[7] : txtPos[1])->setText(text);
+    (inBemerkung ? feld(E::Bemerkung) : txtBezeichnung)->setText(text);
 }
 
 QList<QWidget*> frmXRechnung::pflichtfelder() const {
-    return {txtRechnungdaten[0],
-            txtRechnungdaten[4],
-            txtRechnungdaten[5],
-            txtRechnungdaten[6],
-            txtRechnungdaten[8],
-            txtRE[0],
-            txtRE[1],
-            txtRechnungdaten[9],
-            txtRE[2],
-            txtRE[4],
-            txtRE[6],
-            txtRE[7],
-            txtRE[9],
-            txtRE[11],
-            txtRE[13],
-            txtRE[14],
-            txtRE[15],
-            txtRE[16],
-            txtRE[17],
-            txtRE[18],
-            txtRE[19]};
+    QList<QWidget*> felder;
+    for (const Pflichtfeld& p : PflichtfelderXRechnung())
+        felder << (p.kopf ? feld(E::Kopf(p.index)) : feld(E::Partei(p.index)));
+    return felder;
 }
 
 RechnungsEingabe frmXRechnung::Eingabe() const {
     RechnungsEingabe e;
-    for (int i = 0; i < RechnungsEingabe::KopfAnzahl; ++i)
-        e.rechnungsdaten[i] = txtRechnungdaten[i]->text();
-    for (int i = 0; i < RechnungsEingabe::ParteiAnzahl; ++i)
-        e.re[i] = txtRE[i]->text();
-    e.dokumentTypCode = txtRechnungdaten[8]->Code();
-    e.landCodeSteller = txtRE[5]->Code();
-    e.landCodeEmpfaenger = txtRE[17]->Code();
-    e.steuer7 = txtSumme7[0]->text();
-    e.betrag7 = txtSumme7[1]->text();
-    e.steuer19 = txtSumme19[0]->text();
-    e.betrag19 = txtSumme19[1]->text();
-    e.nettoSumme = txtSumme[0]->text();
-    e.buchungsbetrag = txtBuchungsbetrag[0]->text();
-    e.bezahlt = txtBezahlt[0]->text();
-    e.gerundet = txtBezahlt[1]->text();
+    for (int i = 0; i < E::KopfAnzahl; ++i)
+        e.rechnungsdaten[i] = feld(E::Kopf(i))->text();
+    for (int i = 0; i < E::ParteiAnzahl; ++i)
+        e.re[i] = feld(E::Partei(i))->text();
+    e.dokumentTypCode = lstDokumenttyp->Code();
+    e.landCodeSteller = lstStellerLand->Code();
+    e.landCodeEmpfaenger = lstEmpfaengerLand->Code();
+    e.steuer7 = txtSteuer7->text();
+    e.betrag7 = txtBetrag7->text();
+    e.steuer19 = txtSteuer19->text();
+    e.betrag19 = txtBetrag19->text();
+    e.nettoSumme = txtNettoSumme->text();
+    e.buchungsbetrag = txtBuchungsbetrag->text();
+    e.bezahlt = txtBezahlt->text();
+    e.gerundet = txtGerundet->text();
     e.zahlen = Kontext().Zahlen;
     e.version = version();
     e.ausgabeOrdner = txtFolder->text();
-    e.positionen = positionen();
-    e.anlagen = anlagen();
+    e.positionen = m_positionen->zeilen();
+    e.anlagen = m_anlagen->zeilen();
     return e;
 }
 
 void frmXRechnung::closeEvent(QCloseEvent* ereignis) {
     const QString ordner = txtFolder->text();
-    Einstellungen().Schreiben(QStringLiteral("LW"), ordner.isEmpty() ? qEnvironmentVariable("TEMP") : ordner);
+    Einstellungen().Schreiben(Einstellungsschluessel::Ausgabeordner, ordner.isEmpty() ? qEnvironmentVariable("TEMP") : ordner);
     SpaltenbreitenSichern(this, lvTable);
     SpaltenbreitenSichern(this, lvFiles);
     ereignis->accept();

@@ -5,11 +5,14 @@
 #include <QPointer>
 #include <QWidget>
 
+#include <array>
 #include <vector>
 
+class AnlagenModell;
 class Auswahlliste;
 class Befehlsleiste;
 class Listenansicht;
+class PositionenModell;
 class QLabel;
 class QMenu;
 class QPushButton;
@@ -92,16 +95,44 @@ private:
     void beschreibungUebernehmen();
     void bezahltVerlassen();
     void exportieren(bool csv);
-    void positionenAnfuegen(const QList<RechnungsEingabe::Position>& zeilen);
-    QList<RechnungsEingabe::Position> positionen() const;
-    QList<RechnungsEingabe::Anlage> anlagen() const;
     QList<QWidget*> pflichtfelder() const;
     RechnungsEingabe::Version version() const;
 
-    std::vector<TextFeld*> txtRechnungdaten;
-    std::vector<TextFeld*> txtRE;
-    std::vector<TextFeld*> txtPos;
-    std::vector<TextFeld*> txtSumme7, txtSumme19, txtSumme, txtBuchungsbetrag, txtBezahlt;
+    // The one place that maps the names of the header, seller and buyer fields to their controls.
+    TextFeld* feld(RechnungsEingabe::Kopf k) const { return m_kopf[k]; }
+    TextFeld* feld(RechnungsEingabe::Partei p) const { return m_partei[p]; }
+    // The fields `von` … `bis` in their order (one tab).
+    std::vector<TextFeld*> parteiFelder(RechnungsEingabe::Partei von, RechnungsEingabe::Partei bis) const;
+    // Creates field txtRE(p); a pick list also gets its typed member below.
+    TextFeld* parteiFeldBauen(RechnungsEingabe::Partei p, const char* beschriftung);
+
+    // Header fields txtRechnungdaten(i), seller and buyer fields txtRE(i).
+    std::array<TextFeld*, RechnungsEingabe::KopfAnzahl> m_kopf{};
+    std::array<TextFeld*, RechnungsEingabe::ParteiAnzahl> m_partei{};
+    // The pick lists among them.
+    Auswahlliste* lstDokumenttyp = nullptr;
+    Auswahlliste* lstStellerLand = nullptr;
+    Auswahlliste* lstStellerKontakt = nullptr;
+    Auswahlliste* lstBank = nullptr;
+    Auswahlliste* lstZahlungsbedingung = nullptr;
+    Auswahlliste* lstKunde = nullptr;
+    Auswahlliste* lstEmpfaengerLand = nullptr;
+    Auswahlliste* lstEmpfaengerKontakt = nullptr;
+    // The inputs of a new position, txtPos(0) … txtPos(4).
+    TextFeld* txtArtikel = nullptr;
+    TextFeld* txtBezeichnung = nullptr;
+    TextFeld* txtMenge = nullptr;
+    TextFeld* txtPreis = nullptr;
+    Auswahlliste* lstSteuersatz = nullptr;
+    // The totals frame.
+    TextFeld* txtSteuer7 = nullptr;
+    TextFeld* txtBetrag7 = nullptr;
+    TextFeld* txtSteuer19 = nullptr;
+    TextFeld* txtBetrag19 = nullptr;
+    TextFeld* txtNettoSumme = nullptr;
+    TextFeld* txtBuchungsbetrag = nullptr;
+    TextFeld* txtBezahlt = nullptr;
+    TextFeld* txtGerundet = nullptr;
     TextFeld* txtFolder = nullptr;
     TextFeld* txtAnlage = nullptr;
     TextFeld* txtAnlageBeschreibung = nullptr;
@@ -116,6 +147,9 @@ private:
     Listenansicht* lvFiles = nullptr;
     QMenu* m_positionenMenue = nullptr;
     QMenu* m_anlagenMenue = nullptr;
+    // The values of both lists; the lists only show them.
+    PositionenModell* m_positionen = nullptr;
+    AnlagenModell* m_anlagen = nullptr;
 
     bool m_gespeichert = false;
     qint32 m_rgid = 0;

@@ -3,11 +3,12 @@
 
 #include "app/AnwendungsKontext.h"
 #include "editor/Anlagen.h"
+#include "editor/Listenmodelle.h"
+#include "editor/XRechnungErstellung.h"
 #include "gui/editor/EditorHelfer.h"
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/Listenansicht.h"
 #include "gui/ui/TextFeld.h"
-#include "editor/XRechnungErstellung.h"
 
 #include <QMenu>
 #include <QTabWidget>
@@ -20,18 +21,6 @@ const QString kAnlagenFilter =
                    "XLS (*.XLS *.xls);;XLSX (*.XLSX *.xlsx);;ODS (*.ODS *.ods)");
 
 } // namespace
-
-QList<RechnungsEingabe::Anlage> frmXRechnung::anlagen() const {
-    QList<RechnungsEingabe::Anlage> liste;
-    liste.reserve(lvFiles->zeilen());
-    for (int z = 0; z < lvFiles->zeilen(); ++z) {
-        RechnungsEingabe::Anlage a;
-        for (int s = 0; s < 4; ++s)
-            a[s] = lvFiles->zelle(z, s);
-        liste << a;
-    }
-    return liste;
-}
 
 void frmXRechnung::anlageModus(bool datei) {
     if (datei) {
@@ -51,38 +40,25 @@ void frmXRechnung::AnlageHinzu() {
     if (PflichtfelderPruefen({txtAnlage}, this))
         return;
     const auto zeile =
-        AnlageZeile(lvFiles->zeilen(), txtAnlage->text(), txtAnlage->angehakt(), Kontext().Sprache);
+        AnlageZeile(m_anlagen->anzahl(), txtAnlage->text(), txtAnlage->angehakt(), Kontext().Sprache);
     if (!zeile) {
-        MeldungZeigen(this, 92, QMessageBox::Information);
+        MeldungZeigen(this, zeile.fehler().meldung, QMessageBox::Information);
         return;
     }
-    lvFiles->zeileHinzu(QStringList(zeile->begin(), zeile->end()));
+    m_anlagen->anfuegen({*zeile});
 }
 
 void frmXRechnung::beschreibungUebernehmen() {
-    const int z = lvFiles->gewaehlteZeile();
-    if (z >= 0) {
-        QStringList c = lvFiles->zeile(z);
-        c[2] = AnlageBeschreibung(txtAnlageBeschreibung->text());
-        lvFiles->zeileSetzen(z, c);
-    }
+    m_anlagen->beschreibungSetzen(lvFiles->gewaehlteZeile(), txtAnlageBeschreibung->text());
     txtAnlageBeschreibung->hide();
 }
 
 void frmXRechnung::AnlageLoeschen() {
-    const int z = lvFiles->gewaehlteZeile();
-    if (z < 0)
-        return;
-    // Only the attachments: the whole input would read every position as well.
-    QList<RechnungsEingabe::Anlage> liste = anlagen();
-    AnlageEntfernen(liste, z);
-    lvFiles->leeren();
-    for (const auto& a : liste)
-        lvFiles->zeileHinzu(QStringList(a.begin(), a.end()));
+    m_anlagen->entfernen(lvFiles->gewaehlteZeile());
 }
 
 void frmXRechnung::AlleAnlagenLoeschen() {
-    lvFiles->leeren();
+    m_anlagen->leeren();
 }
 
 QMenu* frmXRechnung::AnlagenMenue() {
@@ -99,27 +75,27 @@ void frmXRechnung::XRechnungErzeugen() {
         return;
     if (PflichtfelderPruefen(pflichtfelder(), this))
         return;
-    if (lvTable->zeilen() == 0) {
+    if (m_positionen->anzahl() == 0) {
         MeldungZeigen(this, 70, QMessageBox::Warning);
         return;
     }
-    if (lvFiles->zeilen() == 0 && !MeldungFragen(this, 93, QMessageBox::Question, true)) {
+    if (m_anlagen->anzahl() == 0 && !MeldungFragen(this, 93, QMessageBox::Question, true)) {
         ssTabEmpfaenger->setCurrentIndex(2);
         return;
     }
     ErzeugungsFragen fragen;
     fragen.dateiErsetzen = [this](const QString&) { return MeldungFragen(this, 81); };
     fragen.nochmalsSpeichern = [this] { return MeldungFragen(this, 79, QMessageBox::Information); };
-    const ErzeugungsErgebnis r = XRechnungErstellen(Eingabe(), m_gespeichert, fragen);
-    if (!r.xmlDatei.isEmpty())
-        m_xmlDatei = r.xmlDatei;
-    if (r.gespeichert) {
-        m_rgid = r.rgid;
+    ErzeugungsVerlauf v;
+    const Ergebnis<ErzeugungsAusgang> r = XRechnungErstellen(Eingabe(), m_gespeichert, v, fragen);
+    if (!v.xmlDatei.isEmpty())
+        m_xmlDatei = v.xmlDatei;
+    if (v.gespeichert) {
+        m_rgid = v.rgid;
         m_gespeichert = true;
     }
-    using A = ErzeugungsErgebnis::Ausgang;
-    if (r.ausgang == A::Erzeugt)
+    if (!r)
+        MeldungZeigen(this, r.fehler().meldung, QMessageBox::Critical);
+    else if (*r == ErzeugungsAusgang::Erzeugt)
         MeldungZeigen(this, 59, QMessageBox::Information);
-    else if (r.ausgang == A::Fehlgeschlagen)
-        MeldungZeigen(this, 80, QMessageBox::Critical);
 }

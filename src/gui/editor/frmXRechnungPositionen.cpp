@@ -4,9 +4,10 @@
 #include "app/AnwendungsKontext.h"
 #include "app/Werthelfer.h"
 #include "db/modMeldungen.h"
-#include "editor/Uebernahme.h"
+#include "editor/Listenmodelle.h"
 #include "editor/Positionen.h"
 #include "editor/PositionenDatei.h"
+#include "editor/Uebernahme.h"
 #include "gui/editor/EditorHelfer.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Dialoge.h"
@@ -18,20 +19,18 @@
 
 namespace {
 
+using E = RechnungsEingabe;
+
 // Export messages carry the maker's title.
 const QString kExportTitel = QStringLiteral("Dravo Software Vorerezuviz");
 
 // The message box of a read that failed: the numbered text and what exactly was wrong.
-void lesefehlerZeigen(QWidget* eltern, int nr, const QString& einzelheit) {
+void lesefehlerZeigen(QWidget* eltern, const Fehler& fehler) {
     BoxAnfrage b;
     b.symbol = QMessageBox::Information;
     b.titel = ProgrammName();
-    b.text = Meldung(nr) + QStringLiteral("\n\n") + einzelheit;
+    b.text = Meldung(fehler.meldung) + QStringLiteral("\n\n") + fehler.details;
     BoxZeigen(eltern, b);
-}
-
-QStringList zellen(const RechnungsEingabe::Position& p) {
-    return QStringList(p.begin(), p.end());
 }
 
 // The captions as the list shows them (interface language): export writes them, import recognises them.
@@ -44,86 +43,66 @@ QStringList koepfe(const Listenansicht* liste) {
 
 } // namespace
 
-QList<RechnungsEingabe::Position> frmXRechnung::positionen() const {
-    QList<RechnungsEingabe::Position> liste;
-    liste.reserve(lvTable->zeilen());
-    for (int z = 0; z < lvTable->zeilen(); ++z) {
-        RechnungsEingabe::Position p;
-        for (int s = 0; s < 8; ++s)
-            p[s] = lvTable->zelle(z, s);
-        liste << p;
-    }
-    return liste;
-}
-
-void frmXRechnung::positionenAnfuegen(const QList<RechnungsEingabe::Position>& zeilen) {
-    for (const auto& p : zeilen)
-        lvTable->zeileHinzu(zellen(p));
-}
-
 void frmXRechnung::ArtikelHinzu() {
-    if (PflichtfelderPruefen({txtPos[0], txtPos[1], txtPos[2], txtPos[3], txtPos[4]}, this))
+    if (PflichtfelderPruefen({txtArtikel, txtBezeichnung, txtMenge, txtPreis, lstSteuersatz}, this))
         return;
-    QString fehler;
-    const auto zeile = ::ArtikelHinzu(
-        lvTable->zeilen(),
-        {txtPos[0]->text(), txtPos[1]->text(), txtPos[2]->text(), txtPos[3]->text(), txtPos[4]->text()},
-        Kontext().Zahlen, &fehler);
+    const auto zeile = ::ArtikelHinzu(m_positionen->anzahl(),
+                                      {txtArtikel->text(), txtBezeichnung->text(), txtMenge->text(),
+                                       txtPreis->text(), lstSteuersatz->text()},
+                                      Kontext().Zahlen);
     if (!zeile) {
-        BoxZeigen(this, {QMessageBox::Information, ProgrammName(), fehler, QMessageBox::Ok});
+        BoxZeigen(this, {QMessageBox::Information, ProgrammName(), zeile.text(), QMessageBox::Ok});
         return;
     }
-    positionenAnfuegen({*zeile});
+    m_positionen->anfuegen({*zeile});
     SummenBerechnen();
 }
 
 void frmXRechnung::SummenBerechnen() {
     const AnwendungsKontext& k = Kontext();
-    const Summen s = ::SummenBerechnen(positionen(), txtBezahlt[0]->text(), txtBezahlt[1]->text(), k.Zahlen);
+    const Summen s =
+        ::SummenBerechnen(m_positionen->zeilen(), txtBezahlt->text(), txtGerundet->text(), k.Zahlen);
     RechnungsEingabe e;
     s.eintragen(e, k.WaehrungsFormat.isEmpty() ? QStringLiteral("#,##0.00") : k.WaehrungsFormat, k.Zahlen);
-    txtSumme19[0]->setText(e.steuer19);
-    txtSumme19[1]->setText(e.betrag19);
-    txtSumme7[0]->setText(e.steuer7);
-    txtSumme7[1]->setText(e.betrag7);
-    txtSumme[0]->setText(e.nettoSumme);
-    txtBuchungsbetrag[0]->setText(e.buchungsbetrag);
-    if (lvTable->zeilen() > 0)
-        lvTable->setGewaehlteZeile(lvTable->zeilen() - 1);
+    txtSteuer19->setText(e.steuer19);
+    txtBetrag19->setText(e.betrag19);
+    txtSteuer7->setText(e.steuer7);
+    txtBetrag7->setText(e.betrag7);
+    txtNettoSumme->setText(e.nettoSumme);
+    txtBuchungsbetrag->setText(e.buchungsbetrag);
+    if (m_positionen->anzahl() > 0)
+        lvTable->setGewaehlteZeile(static_cast<int>(m_positionen->anzahl()) - 1);
 }
 
 void frmXRechnung::bezahltVerlassen() {
-    if (txtBezahlt[0]->text().isEmpty())
-        txtBezahlt[0]->setText(QStringLiteral("0"));
+    if (txtBezahlt->text().isEmpty())
+        txtBezahlt->setText(QStringLiteral("0"));
     else
         SummenBerechnen();
 }
 
 void frmXRechnung::PositionBearbeiten() {
     const int z = lvTable->gewaehlteZeile();
-    if (z < 0)
+    if (z < 0 || z >= m_positionen->anzahl())
         return;
+    const RechnungsEingabe::Position& p = m_positionen->zeile(z);
+    TextFeld* const eingaben[] = {txtArtikel, txtBezeichnung, txtMenge, txtPreis};
     for (int i = 0; i < 4; ++i)
-        txtPos[i]->setText(FeldText(lvTable->zelle(z, i + 1)));
-    const QString satz = FeldText(lvTable->zelle(z, 5));
-    txtPos[4]->setCode(satz.isEmpty() ? QStringLiteral("19") : satz);
+        eingaben[i]->setText(FeldText(p[i + 1]));
+    const QString satz = FeldText(p[5]);
+    lstSteuersatz->setCode(satz.isEmpty() ? QStringLiteral("19") : satz);
 }
 
 void frmXRechnung::PositionLoeschen() {
     const int z = lvTable->gewaehlteZeile();
     if (z < 0)
         return;
-    lvTable->zeileEntfernen(z);
-    for (int i = 0; i < lvTable->zeilen(); ++i) {
-        QStringList c = lvTable->zeile(i);
-        c[0] = QString::number(i + 1);
-        lvTable->zeileSetzen(i, c);
-    }
+    m_positionen->entfernen(z);
     SummenBerechnen();
 }
 
 void frmXRechnung::AllePositionenLoeschen() {
-    lvTable->leeren();
+    m_positionen->leeren();
     SummenBerechnen();
 }
 
@@ -157,7 +136,7 @@ void frmXRechnung::ExportCSV() {
 }
 
 void frmXRechnung::exportieren(bool csv) {
-    if (lvTable->zeilen() == 0)
+    if (m_positionen->anzahl() == 0)
         return;
     DateiAnfrage a;
     a.art = DateiDialogArt::Speichern;
@@ -166,26 +145,22 @@ void frmXRechnung::exportieren(bool csv) {
     const QString pfad = DateiDialog(this, a);
     if (pfad.isEmpty())
         return;
-    QList<QStringList> zeilen;
-    for (int z = 0; z < lvTable->zeilen(); ++z)
-        zeilen << lvTable->zeile(z);
-    QString fehler;
-    bool verweigert = false;
-    const bool ok = csv ? ListeExportierenCSV(koepfe(lvTable), zeilen, pfad, &fehler, &verweigert)
-                        : ListeExportierenText(koepfe(lvTable), zeilen, pfad, &fehler, &verweigert);
-    if (ok) {
+    const QStringList k = koepfe(lvTable);
+    const QList<QStringList> zeilen = m_positionen->zellen();
+    const Ergebnis<> r = csv ? ListeExportierenCSV(k, zeilen, pfad) : ListeExportierenText(k, zeilen, pfad);
+    if (r) {
         // The spreadsheet export has no message of its own: the file is opened from the spreadsheet.
         if (!csv && BoxZeigen(this, {QMessageBox::Question, kExportTitel, Meldung(18),
                                      QMessageBox::Yes | QMessageBox::No}) == QMessageBox::Yes)
             DokumentAnzeigen(this, pfad);
         return;
     }
-    if (verweigert)
+    if (r.fehler().code == QFileDevice::PermissionsError)
         BoxZeigen(this, {QMessageBox::Warning, kExportTitel,
                          QStringLiteral("Fehlber beim erstellen der Datei ") + pfad, QMessageBox::Ok});
     // Also for the spreadsheet kind: a failed export is never passed over in silence.
-    BoxZeigen(this, {QMessageBox::Critical, kExportTitel, Meldung(19) + QStringLiteral("\n\n") + fehler,
-                     QMessageBox::Ok});
+    BoxZeigen(this, {QMessageBox::Critical, kExportTitel,
+                     Meldung(kMeldungExportFehler) + QStringLiteral("\n\n") + r.text(), QMessageBox::Ok});
 }
 
 void frmXRechnung::ImportText() {
@@ -200,42 +175,42 @@ void frmXRechnung::ImportText() {
     const Dateiart art = QFileInfo(pfad).suffix().compare(QLatin1String("csv"), Qt::CaseInsensitive) == 0
                              ? Dateiart::CSV
                              : Dateiart::Text;
-    QString fehler;
     const auto neu =
-        PositionenImportieren(pfad, art, lvTable->zeilen() + 1, Kontext().Zahlen, &fehler, koepfe(lvTable));
+        PositionenImportieren(pfad, art, m_positionen->anzahl() + 1, Kontext().Zahlen, koepfe(lvTable));
     if (!neu) {
-        lesefehlerZeigen(this, 150, fehler);
+        lesefehlerZeigen(this, neu.fehler());
         return;
     }
-    positionenAnfuegen(*neu);
+    m_positionen->anfuegen(*neu);
     SummenBerechnen();
 }
 
 bool frmXRechnung::PositionenAusDB(QSqlQuery& datensaetze) {
-    QString fehler;
-    const auto u = ::PositionenAusDB(datensaetze, lvTable->zeilen(), Kontext().Zahlen, &fehler);
+    const auto u = ::PositionenAusDB(datensaetze, m_positionen->anzahl(), Kontext().Zahlen);
     if (!u) {
-        lesefehlerZeigen(this, 60, fehler);
+        lesefehlerZeigen(this, u.fehler());
         return false;
     }
     if (u->mitKopf) {
-        const std::pair<int, QString> kopf[] = {{1, u->bt13}, {2, u->bt11}, {3, u->bt12}, {4, u->bt1},
-                                                {5, u->bt2},  {6, u->bt9},  {7, u->bt22}};
-        for (const auto& [i, wert] : kopf)
-            txtRechnungdaten[i]->setText(wert);
-        txtRE[13]->setText(u->bt44);
-        txtRE[14]->setText(u->bt50);
-        txtRE[15]->setText(u->bt53);
-        txtRE[16]->setText(u->bt52);
+        const std::pair<E::Kopf, QString> kopf[] = {
+            {E::Bestellnummer, u->bt13},  {E::Projektreferenz, u->bt11}, {E::Vertragsnummer, u->bt12},
+            {E::Rechnungsnummer, u->bt1}, {E::Rechnungsdatum, u->bt2},   {E::Faelligkeitsdatum, u->bt9},
+            {E::Bemerkung, u->bt22}};
+        for (const auto& [k, wert] : kopf)
+            feld(k)->setText(wert);
+        feld(E::EmpfaengerUnternehmen)->setText(u->bt44);
+        feld(E::EmpfaengerStrasse)->setText(u->bt50);
+        feld(E::EmpfaengerPLZ)->setText(u->bt53);
+        feld(E::EmpfaengerOrt)->setText(u->bt52);
         // A contact that is not in the picker is shown all the same.
-        txtRE[18]->setCode(u->bt56);
-        if (txtRE[18]->Code() != u->bt56)
-            txtRE[18]->setText(u->bt56);
-        txtRE[19]->setCode(u->bt58);
-        txtRE[20]->setCode(u->bt57);
-        txtBezahlt[0]->setCode(u->bt113);
+        lstEmpfaengerKontakt->setCode(u->bt56);
+        if (lstEmpfaengerKontakt->Code() != u->bt56)
+            lstEmpfaengerKontakt->setText(u->bt56);
+        feld(E::EmpfaengerKontaktEmail)->setCode(u->bt58);
+        feld(E::EmpfaengerKontaktTelefon)->setCode(u->bt57);
+        txtBezahlt->setCode(u->bt113);
     }
-    positionenAnfuegen(u->positionen);
+    m_positionen->anfuegen(u->positionen);
     SummenBerechnen();
     return true;
 }

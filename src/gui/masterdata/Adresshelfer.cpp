@@ -6,7 +6,7 @@
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/TextFeld.h"
-#include "masterdata/modStammdaten.h"
+#include "masterdata/Webadressen.h"
 
 namespace {
 
@@ -19,16 +19,29 @@ EmailOeffner& oeffner() {
 
 const QList<PersonenFeld>& PersonenFelder() {
     static const QList<PersonenFeld> felder = {
-        {1, QStringLiteral("Name1"), QStringLiteral("Name:")},
+        {1, QStringLiteral("Name1"), QStringLiteral("Name:"), true},
         {2, QStringLiteral("Namenszusatz"), QStringLiteral("Namenszusatz:")},
-        {3, QStringLiteral("Strasse"), QStringLiteral("Strasse:")},
-        {4, QStringLiteral("PLZ"), QStringLiteral("PLZ:")},
-        {5, QStringLiteral("Ort"), QStringLiteral("Ort:")},
+        {3, QStringLiteral("Strasse"), QStringLiteral("Strasse:"), true},
+        {4, QStringLiteral("PLZ"), QStringLiteral("PLZ:"), true},
+        {5, QStringLiteral("Ort"), QStringLiteral("Ort:"), true},
         {6, QStringLiteral("Telefon1"), QStringLiteral("Telefon1:")},
         {7, QStringLiteral("Telefon2"), QStringLiteral("Telefon2:")},
-        {8, QStringLiteral("EMail"), QStringLiteral("E-Mail:")},
+        {8, QStringLiteral("EMail"), QStringLiteral("E-Mail:"), true},
         {9, QStringLiteral("Internet"), QStringLiteral("Internet:")}};
     return felder;
+}
+
+QList<Personenzuordnung> PersonenZuordnung(const QList<PersonenFeld>& felder,
+                                           std::span<TextFeld* const> txtDaten, Auswahlliste* anreden,
+                                           Auswahlliste* laender) {
+    QList<Personenzuordnung> z;
+    for (const PersonenFeld& f : felder) {
+        z << Personenzuordnung{txtDaten[f.nr], f.spalte, f.pflicht};
+        if (f.nr == 5)
+            z << Personenzuordnung{anreden, QStringLiteral("AnredeID"), true}
+              << Personenzuordnung{laender, QStringLiteral("LandID"), true};
+    }
+    return z;
 }
 
 void PersonenKnoepfe(QWidget* fenster, const Auswahlliste* laender, TextFeld* plz, TextFeld* ort,
@@ -59,13 +72,6 @@ void PickerBeschriften(Auswahlliste* anreden, Auswahlliste* laender, Auswahllist
     laender->setBeschriftung(de ? QStringLiteral("Land:") : QStringLiteral("Country:"));
     if (sprachen)
         sprachen->setBeschriftung(de ? QStringLiteral("Sprache:") : QStringLiteral("Language:"));
-}
-
-void CodeSetzen(Auswahlliste* liste, const QString& code) {
-    liste->setListIndex(-1);
-    liste->setText(QString());
-    if (!code.isEmpty())
-        liste->setCode(code);
 }
 
 void OrtNachschlagen(const Auswahlliste* laender, const TextFeld* plz, TextFeld* ort) {

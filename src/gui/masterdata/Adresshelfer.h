@@ -5,6 +5,7 @@
 #include <QUrl>
 
 #include <functional>
+#include <span>
 
 class Auswahlliste;
 class QWidget;
@@ -14,14 +15,27 @@ class TextFeld;
 // buttons, and the hook through which the e-mail window is opened once there is one.
 
 // A text field of the address and contact windows: its number in their txtDaten arrays, the column it
-// shows and its caption.
+// shows, its caption and whether a save needs it filled.
 struct PersonenFeld {
     int nr;
     QString spalte;
     QString beschriftung;
+    bool pflicht = false;
 };
 // Fields 1 to 9, the same in both windows; each adds its remarks (10) and its own fields.
 const QList<PersonenFeld>& PersonenFelder();
+
+// A control of a person window and the column it is mapped onto.
+struct Personenzuordnung {
+    QWidget* control;
+    QString spalte;
+    bool pflicht;
+};
+// The mapping of a person window's fields `felder` (txtDaten by number) and its salutation and country
+// pickers, in the order the required-field check goes through them: the pickers after the city.
+QList<Personenzuordnung> PersonenZuordnung(const QList<PersonenFeld>& felder,
+                                           std::span<TextFeld* const> txtDaten, Auswahlliste* anreden,
+                                           Auswahlliste* laender);
 // The buttons of the person fields: leaving a non-empty postcode looks up the city, the web field's
 // button opens its address, and the e-mail field gets an "@" button that runs `emailAktion`.
 void PersonenKnoepfe(QWidget* fenster, const Auswahlliste* laender, TextFeld* plz, TextFeld* ort,
@@ -34,8 +48,6 @@ void PersonenPickerFuellen(Auswahlliste* anreden, Auswahlliste* laender, Auswahl
 // Captions of the pickers in the interface language (their names are no array members, so the caption
 // tables do not reach them).
 void PickerBeschriften(Auswahlliste* anreden, Auswahlliste* laender, Auswahlliste* sprachen = nullptr);
-// Selects the row with `code`; an unknown or empty code leaves the picker empty.
-void CodeSetzen(Auswahlliste* liste, const QString& code);
 // Leaving a non-empty postcode field: the city becomes the town of the postcode in the chosen country,
 // or empty when none is known.
 void OrtNachschlagen(const Auswahlliste* laender, const TextFeld* plz, TextFeld* ort);

@@ -1,6 +1,7 @@
 #include "gui/masterdata/Stammfenster.h"
 
 #include "app/AnwendungsKontext.h"
+#include "db/modDatenFelder.h"
 #include "db/modLogbuch.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Befehlsleiste.h"
@@ -11,6 +12,7 @@
 #include "gui/ui/modSprache.h"
 
 #include <QAction>
+#include <QCheckBox>
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QMdiSubWindow>
@@ -27,6 +29,14 @@ QGroupBox* stempelRahmen(const QString& name, const QString& titel, TextFeld* da
     return rahmen;
 }
 
+// Selects the row with `code`; an unknown or empty code leaves the picker empty.
+void codeZeigen(Auswahlliste* liste, const QString& code) {
+    liste->setListIndex(-1);
+    liste->setText(QString());
+    if (!code.isEmpty())
+        liste->setCode(code);
+}
+
 } // namespace
 
 Stammfenster::Stammfenster(const QString& name, QWidget* eltern) : QWidget(eltern) {
@@ -34,35 +44,35 @@ Stammfenster::Stammfenster(const QString& name, QWidget* eltern) : QWidget(elter
     auto* haupt = new QVBoxLayout(this);
     haupt->setSizeConstraint(QLayout::SetFixedSize); // the window keeps the size of its design
 
-    fnBar = new Befehlsleiste(QStringLiteral("fnBar"), this);
-    fnBar->setToolButtonStyle(Qt::ToolButtonTextOnly);
-    fnBar->knopf(QStringLiteral("btnNew"), QStringLiteral("Neu"),
-                 QStringLiteral("Legt einen neuen Kontakt an"));
-    fnBar->knopf(QStringLiteral("btnSave"), QStringLiteral("Speichern"),
-                 QStringLiteral("Speichert die aktuelle Eingabe"));
-    fnBar->trenner();
-    fnBar->knopf(QStringLiteral("btnDelete"), QStringLiteral("Löschen"),
-                 QStringLiteral("Löscht den aktuellen Kontakt"));
-    fnBar->trenner();
-    fnBar->knopf(QStringLiteral("btnFirst"), QStringLiteral("Erster"),
-                 QStringLiteral("Geht zu ersten Datensatz"));
-    fnBar->knopf(QStringLiteral("btnPrev"), QStringLiteral("Vorheriger"),
-                 QStringLiteral("Geht zum vorherigen Datensatz"));
-    fnBar->knopf(QStringLiteral("btnNext"), QStringLiteral("Nächster"),
-                 QStringLiteral("Geht zum nächsten Datensatz"));
-    fnBar->knopf(QStringLiteral("btnLast"), QStringLiteral("Letzter"),
-                 QStringLiteral("Geht zum letzten Datensatz"));
-    connect(fnBar, &Befehlsleiste::geklickt, this, &Stammfenster::Befehl);
-    haupt->addWidget(fnBar);
+    m_leiste = new Befehlsleiste(QStringLiteral("fnBar"), this);
+    m_leiste->setToolButtonStyle(Qt::ToolButtonTextOnly);
+    m_leiste->knopf(QStringLiteral("btnNew"), QStringLiteral("Neu"),
+                    QStringLiteral("Legt einen neuen Kontakt an"));
+    m_leiste->knopf(QStringLiteral("btnSave"), QStringLiteral("Speichern"),
+                    QStringLiteral("Speichert die aktuelle Eingabe"));
+    m_leiste->trenner();
+    m_leiste->knopf(QStringLiteral("btnDelete"), QStringLiteral("Löschen"),
+                    QStringLiteral("Löscht den aktuellen Kontakt"));
+    m_leiste->trenner();
+    m_leiste->knopf(QStringLiteral("btnFirst"), QStringLiteral("Erster"),
+                    QStringLiteral("Geht zu ersten Datensatz"));
+    m_leiste->knopf(QStringLiteral("btnPrev"), QStringLiteral("Vorheriger"),
+                    QStringLiteral("Geht zum vorherigen Datensatz"));
+    m_leiste->knopf(QStringLiteral("btnNext"), QStringLiteral("Nächster"),
+                    QStringLiteral("Geht zum nächsten Datensatz"));
+    m_leiste->knopf(QStringLiteral("btnLast"), QStringLiteral("Letzter"),
+                    QStringLiteral("Geht zum letzten Datensatz"));
+    connect(m_leiste, &Befehlsleiste::geklickt, this, &Stammfenster::Befehl);
+    haupt->addWidget(m_leiste);
 
-    txtSuche = new TextFeld(QStringLiteral("txtSuche(0)"), QStringLiteral("Suche"), this);
-    txtSuche->setSeitenknopf(true, QStringLiteral("»"));
-    txtSuche->setEigeneSeitenaktion(true);
-    connect(txtSuche, &TextFeld::eingabeTaste, this, &Stammfenster::Suchen);
-    connect(txtSuche, &TextFeld::seitenknopfGeklickt, this, &Stammfenster::Suchen);
+    m_suche = new TextFeld(QStringLiteral("txtSuche(0)"), QStringLiteral("Suche"), this);
+    m_suche->setSeitenknopf(true, QStringLiteral("»"));
+    m_suche->setEigeneSeitenaktion(true);
+    connect(m_suche, &TextFeld::eingabeTaste, this, &Stammfenster::Suchen);
+    connect(m_suche, &TextFeld::seitenknopfGeklickt, this, &Stammfenster::Suchen);
     auto* suchzeile = new QHBoxLayout;
     suchzeile->addStretch(1);
-    suchzeile->addWidget(txtSuche, 1);
+    suchzeile->addWidget(m_suche, 1);
     haupt->addLayout(suchzeile);
 
     m_inhalt = new QVBoxLayout;
@@ -72,15 +82,13 @@ Stammfenster::Stammfenster(const QString& name, QWidget* eltern) : QWidget(elter
         auto* f = new TextFeld(QStringLiteral("txtStatus(%1)").arg(i),
                                i % 2 == 0 ? QStringLiteral("Datum:") : QStringLiteral("Anwender:"), this);
         f->setNurLesen(true);
-        txtStatus << f;
+        m_stempel << f;
     }
-    frmStammdatenAnlage = stempelRahmen(QStringLiteral("frmStammdatenAnlage"),
-                                        QStringLiteral("Stammdatenanlage"), txtStatus[0], txtStatus[1]);
-    frmStammdatenAenderung = stempelRahmen(QStringLiteral("frmStammdatenAenderung"),
-                                           QStringLiteral("Stammdatenänderung"), txtStatus[2], txtStatus[3]);
     auto* stempel = new QHBoxLayout;
-    stempel->addWidget(frmStammdatenAnlage);
-    stempel->addWidget(frmStammdatenAenderung);
+    stempel->addWidget(stempelRahmen(QStringLiteral("frmStammdatenAnlage"),
+                                     QStringLiteral("Stammdatenanlage"), m_stempel[0], m_stempel[1]));
+    stempel->addWidget(stempelRahmen(QStringLiteral("frmStammdatenAenderung"),
+                                     QStringLiteral("Stammdatenänderung"), m_stempel[2], m_stempel[3]));
     haupt->addLayout(stempel);
 }
 
@@ -97,11 +105,21 @@ TextFeld* Stammfenster::datenFeld(int nr, const QString& beschriftung, int laeng
     return feld;
 }
 
+void Stammfenster::zuordnen(QWidget* control, const QString& spalte, Zuordnung art,
+                            std::function<bool()> gilt) {
+    Feldzuordnung neue{control, spalte, art, std::move(gilt)};
+    for (Feldzuordnung& z : m_zuordnungen)
+        if (z.control == control) {
+            z = std::move(neue);
+            return;
+        }
+    m_zuordnungen << std::move(neue);
+}
+
 void Stammfenster::laden(const Stammtabelle& tabelle, const QString& typ, qint32 refId) {
-    QString fehler;
-    if (!m_daten.Oeffnen(tabelle, typ, refId, &fehler)) {
+    if (const Ergebnis<> e = m_daten.Oeffnen(tabelle, typ, refId); !e) {
         LogbuchEintragen(QStringLiteral("Voreinstellungen"),
-                         QStringLiteral("Fehler laden der Voreinstellungen in ") + objectName(), 0, fehler);
+                         QStringLiteral("Fehler laden der Voreinstellungen in ") + objectName(), 0, e.text());
     }
     FelderLeeren();
     zeigen();
@@ -128,11 +146,42 @@ void Stammfenster::starten() {
 void Stammfenster::zeigen() {
     if (!m_daten.hatAktuellen())
         return;
-    felderZeigen();
-    txtStatus[0]->setText(m_daten.stempel(QStringLiteral("DatumAnlage")));
-    txtStatus[1]->setText(m_daten.text(QStringLiteral("Anwender")));
-    txtStatus[2]->setText(m_daten.stempel(QStringLiteral("DatumAenderung")));
-    txtStatus[3]->setText(m_daten.text(QStringLiteral("AenderungsAnwender")));
+    for (const Feldzuordnung& z : m_zuordnungen) {
+        const bool gilt = !z.gilt || z.gilt();
+        if (auto* liste = qobject_cast<Auswahlliste*>(z.control))
+            codeZeigen(liste, gilt ? m_daten.text(z.spalte) : QString());
+        else if (auto* feld = qobject_cast<TextFeld*>(z.control))
+            feld->setText(gilt ? m_daten.text(z.spalte) : QString());
+        else if (auto* haken = qobject_cast<QCheckBox*>(z.control))
+            haken->setChecked(gilt && m_daten.wert(z.spalte).toBool());
+    }
+    nachZeigen();
+    m_stempel[0]->setText(m_daten.stempel(QStringLiteral("DatumAnlage")));
+    m_stempel[1]->setText(m_daten.text(QStringLiteral("Anwender")));
+    m_stempel[2]->setText(m_daten.stempel(QStringLiteral("DatumAenderung")));
+    m_stempel[3]->setText(m_daten.text(QStringLiteral("AenderungsAnwender")));
+}
+
+QVariantMap Stammfenster::werteLesen() const {
+    QVariantMap werte;
+    for (const Feldzuordnung& z : m_zuordnungen) {
+        if (z.art == Zuordnung::NurZeigen || (z.gilt && !z.gilt()))
+            continue;
+        if (auto* feld = qobject_cast<TextFeld*>(z.control))
+            werte.insert(z.spalte, qobject_cast<Auswahlliste*>(feld) ? feld->Code() : feld->text());
+        else if (auto* haken = qobject_cast<QCheckBox*>(z.control))
+            werte.insert(z.spalte, haken->isChecked());
+    }
+    werteErgaenzen(werte);
+    return werte;
+}
+
+QList<QWidget*> Stammfenster::pflichtfelder() const {
+    QList<QWidget*> felder;
+    for (const Feldzuordnung& z : m_zuordnungen)
+        if (z.art == Zuordnung::Pflicht)
+            felder << z.control;
+    return felder;
 }
 
 void Stammfenster::FelderLeeren() {
@@ -143,6 +192,9 @@ void Stammfenster::FelderLeeren() {
         if (auto* liste = qobject_cast<Auswahlliste*>(f))
             liste->setListIndex(-1);
     }
+    for (const Feldzuordnung& z : m_zuordnungen)
+        if (auto* haken = qobject_cast<QCheckBox*>(z.control))
+            haken->setChecked(false);
     nachLeeren();
 }
 
@@ -155,7 +207,7 @@ void Stammfenster::Befehl(const QString& schluessel) {
     static const QStringList richtungen = {QStringLiteral("btnFirst"), QStringLiteral("btnPrev"),
                                            QStringLiteral("btnNext"), QStringLiteral("btnLast")};
     // A switched-off button does nothing, also when called directly.
-    if (QAction* a = fnBar->aktion(schluessel); a && !a->isEnabled())
+    if (QAction* a = m_leiste->aktion(schluessel); a && !a->isEnabled())
         return;
     if (schluessel == QLatin1String("btnNew"))
         neu();
@@ -174,10 +226,13 @@ void Stammfenster::speichern() {
         nachSpeichern();
         return;
     }
-    const Speicherergebnis e = m_daten.Speichern(felderLesen());
-    MeldungZeigen(this, e.meldung, e.ok ? QMessageBox::Information : QMessageBox::Critical);
-    if (e.ok)
+    const Ergebnis<Gespeichert> e = m_daten.Speichern(werteLesen());
+    if (e) {
+        MeldungZeigen(this, e->meldung, QMessageBox::Information);
         zeigen();
+    } else {
+        MeldungZeigen(this, e.fehler().meldung, QMessageBox::Critical);
+    }
     nachSpeichern();
 }
 
@@ -186,26 +241,22 @@ void Stammfenster::loeschen() {
         return;
     if (!MeldungFragen(this, 74, QMessageBox::Question, true))
         return;
-    const Loeschergebnis e = m_daten.Loeschen();
-    switch (e.art) {
-    case Loeschergebnis::Geloescht:
-        MeldungZeigen(this, e.meldung, QMessageBox::Information);
-        FelderLeeren();
-        break;
-    case Loeschergebnis::Referenziert:
-        MeldungZeigen(this, e.meldung, QMessageBox::Critical);
-        break;
-    case Loeschergebnis::Fehler:
-        LogbuchZeigen(this, e.boxText, 0);
-        MeldungZeigen(this, e.meldung, QMessageBox::Information);
-        break;
-    case Loeschergebnis::KeinDatensatz:
-        break;
+    const Ergebnis<Loeschung> e = m_daten.Loeschen();
+    if (e) {
+        if (e->geloescht) {
+            MeldungZeigen(this, e->meldung, QMessageBox::Information);
+            FelderLeeren();
+        }
+    } else if (e.fehler().meldung == kMeldungVerwiesen) { // nothing for the log book
+        MeldungZeigen(this, e.fehler().meldung, QMessageBox::Critical);
+    } else {
+        LogbuchZeigen(this, e.text(), 0);
+        MeldungZeigen(this, e.fehler().meldung, QMessageBox::Information);
     }
 }
 
 void Stammfenster::Suchen() {
-    switch (m_daten.Suchen(txtSuche->text())) {
+    switch (m_daten.Suchen(m_suche->text())) {
     case Suchergebnis::Gefunden:
         zeigen();
         break;

@@ -1,10 +1,16 @@
 #pragma once
 
+#include "gui/ui/EinzigesFenster.h"
+
 #include "masterdata/Stammdaten.h"
 
 #include <QList>
+#include <QPointer>
 #include <QVariantMap>
 #include <QWidget>
+
+#include <functional>
+#include <utility>
 
 class Befehlsleiste;
 class QGroupBox;
@@ -13,8 +19,9 @@ class TextFeld;
 
 // The frame every master-data window shares: the tool bar (new, save, delete, first, previous, next,
 // last), the search box, the two stamp frames, and the owner's records held in memory with the current
-// record and the new-record flag. A window adds its fields to `inhalt()` and says how its record is
-// shown, read and checked.
+// record and the new-record flag. A window adds its controls to `inhalt()` and maps each onto its column
+// once (`zuordnen`); the frame shows the current record in the mapped controls, reads them back for a
+// save and checks the required ones.
 class Stammfenster : public QWidget {
     Q_OBJECT
 public:
@@ -25,25 +32,37 @@ public:
 
     const Stammdaten& daten() const { return m_daten; }
 
-    Befehlsleiste* fnBar = nullptr;
-    TextFeld* txtSuche = nullptr;
-    QList<TextFeld*> txtStatus;
-    QGroupBox* frmStammdatenAnlage = nullptr;
-    QGroupBox* frmStammdatenAenderung = nullptr;
-
 protected:
+    // How a mapped control takes part in a save.
+    enum class Zuordnung {
+        Schreiben, // read back into its column
+        Pflicht,   // the same, and the save waits until it is filled
+        NurZeigen  // shows its column, is never written (the record number)
+    };
+
     Stammfenster(const QString& name, QWidget* eltern);
 
+    Befehlsleiste* leiste() const { return m_leiste; }
+    TextFeld* suchfeld() const { return m_suche; }
     // Where the window puts its own fields (between search box and stamps).
     QVBoxLayout* inhalt() const { return m_inhalt; }
-    // Opening: reads the owner's records, clears the window and shows the first record, then shows the
-    // window (the first time) or brings it to the front (a reload).
+
+    // Maps a control onto a column of the record: a text field shows the column's trimmed text, a
+    // pick-list field the row with the column's code (empty for an unknown code), a check box whether the
+    // column is set; a save reads text, code or tick back. Required controls are checked in the order
+    // they were mapped. While `gilt` says no, the control is shown empty and not written. Mapping a
+    // control again replaces its column.
+    void zuordnen(QWidget* control, const QString& spalte, Zuordnung art = Zuordnung::Schreiben,
+                  std::function<bool()> gilt = {});
+
+    // Opening: reads the owner's records, clears the window and shows the first record.
     void laden(const Stammtabelle& tabelle, const QString& typ, qint32 refId);
     // Shows the window the first time; later calls translate it again and bring it to the front.
     void starten();
-    // The current record into the fields and the stamps; nothing without a current record.
+    // The current record into the mapped controls and the stamps; nothing without a current record.
     void zeigen();
-    // Empties every text field of the window (also stamps and search box) and removes the marks.
+    // Empties every text field of the window (also stamps and search box), unticks the mapped check
+    // boxes and removes the marks.
     void FelderLeeren();
     // Highlights a field while it has the focus.
     void fokusMarkieren(TextFeld* feld);
@@ -51,9 +70,9 @@ protected:
     // `laenge` characters (0: no limit) and highlighted while it has the focus.
     TextFeld* datenFeld(int nr, const QString& beschriftung, int laenge, bool mehrzeilig = false);
 
-    virtual void felderZeigen() = 0;
-    virtual QVariantMap felderLesen() const = 0;
-    virtual QList<QWidget*> pflichtfelder() const = 0;
+    // What a window shows or writes beyond its mapped controls (the sender's logo, the contact list).
+    virtual void nachZeigen() {}
+    virtual void werteErgaenzen(QVariantMap& /*werte*/) const {}
     virtual void neu();
     virtual void nachLeeren() {}
     virtual void nachSpeichern() {}
@@ -62,9 +81,23 @@ protected:
     Stammdaten m_daten;
 
 private:
+    struct Feldzuordnung {
+        QWidget* control;
+        QString spalte;
+        Zuordnung art;
+        std::function<bool()> gilt;
+    };
+
     void speichern();
     void loeschen();
+    QVariantMap werteLesen() const;
+    QList<QWidget*> pflichtfelder() const;
 
+    Befehlsleiste* m_leiste = nullptr;
+    TextFeld* m_suche = nullptr;
+    QList<TextFeld*> m_stempel; // creation date and user, change date and user
     QVBoxLayout* m_inhalt = nullptr;
+    QList<Feldzuordnung> m_zuordnungen;
     bool m_gestartet = false;
 };
+

@@ -14,14 +14,16 @@
 #include "gui/ui/TextFeld.h"
 #include "gui/ui/modPflichtfelder.h"
 #include "gui/ui/modSprache.h"
-#include "masterdata/modStammdaten.h"
+#include "masterdata/Datenbankwahl.h"
+#include "masterdata/Logodatei.h"
+#include "masterdata/Stammlisten.h"
+#include "masterdata/Webadressen.h"
 
 #include <QCoreApplication>
 #include <QFileInfo>
 #include <QGridLayout>
 #include <QLabel>
 #include <QMenu>
-#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QSignalBlocker>
@@ -58,7 +60,7 @@ QPushButton* knopf(QWidget* eltern, const QString& name, const QString& text) {
 } // namespace
 
 frmAdressen::frmAdressen(QWidget* eltern) : Stammfenster(QStringLiteral("frmAdressen"), eltern) {
-    fnBar->trenner();
+    leiste()->trenner();
     const Stammtabelle tabelle = AdressenTabelle();
     for (const PersonenFeld& f : felder())
         txtDaten[f.nr] = datenFeld(f.nr, f.beschriftung, tabelle.laenge(f.spalte), f.nr == 10);
@@ -69,6 +71,13 @@ frmAdressen::frmAdressen(QWidget* eltern) : Stammfenster(QStringLiteral("frmAdre
     cmbSprache = new Auswahlliste(QStringLiteral("cmbSprache"), QStringLiteral("Sprache:"), this);
     for (Auswahlliste* p : {cmbAnreden, cmbLaender, cmbSprache})
         fokusMarkieren(p);
+    zuordnen(txtDaten[0], QStringLiteral("ID"), Zuordnung::NurZeigen);
+    for (const Personenzuordnung& z : PersonenZuordnung(felder(), txtDaten, cmbAnreden, cmbLaender))
+        zuordnen(z.control, z.spalte, z.pflicht ? Zuordnung::Pflicht : Zuordnung::Schreiben);
+    // Customers have no Leitweg-ID of their own: the field stays empty for them and is not written.
+    zuordnen(txtDaten[11], QStringLiteral("LeitwegID"), Zuordnung::Schreiben,
+             [this] { return istMandant(); });
+    zuordnen(cmbSprache, QStringLiteral("Sprache"));
 
     ssTab = new QTabWidget(this);
     ssTab->setObjectName(QStringLiteral("ssTab"));
@@ -244,11 +253,7 @@ void frmAdressen::menuesAnlegen() {
 }
 
 frmAdressen* frmAdressen::Oeffnen(const QString& typ) {
-    static QPointer<frmAdressen> offen;
-    if (!offen)
-        offen = new frmAdressen;
-    offen->Aufruf(typ);
-    return offen;
+    return EinzigesFenster<frmAdressen>(typ);
 }
 
 void frmAdressen::Aufruf(const QString& typ) {
@@ -259,8 +264,8 @@ void frmAdressen::Aufruf(const QString& typ) {
     ssTab->setTabEnabled(2, mandant);
     ssTab->setTabEnabled(4, mandant);
     for (const char* k : {"btnNew", "btnDelete", "btnFirst", "btnPrev", "btnNext", "btnLast"})
-        fnBar->setAktiv(QLatin1String(k), !mandant);
-    txtSuche->setVisible(!mandant);
+        leiste()->setAktiv(QLatin1String(k), !mandant);
+    suchfeld()->setVisible(!mandant);
     if (mandant) {
         zahlungsListenFuellen();
         const bool server = Kontext().SQLConnect;
@@ -284,13 +289,7 @@ qint32 frmAdressen::nummer() const {
     return txtDaten[0]->text().toInt();
 }
 
-void frmAdressen::felderZeigen() {
-    txtDaten[0]->setText(m_daten.text(QStringLiteral("ID")));
-    for (const PersonenFeld& f : felder())
-        txtDaten[f.nr]->setText(m_daten.text(f.spalte));
-    CodeSetzen(cmbAnreden, m_daten.text(QStringLiteral("AnredeID")));
-    CodeSetzen(cmbLaender, m_daten.text(QStringLiteral("LandID")));
-    CodeSetzen(cmbSprache, m_daten.text(QStringLiteral("Sprache")));
+void frmAdressen::nachZeigen() {
     if (istMandant()) {
         {
             // The picture is chosen below, once: the stored bytes win over the file.
@@ -303,32 +302,17 @@ void frmAdressen::felderZeigen() {
             bildZeigen(bild);
         else
             logoAusDatei();
-    } else {
-        txtDaten[11]->setText(QString());
     }
     kontakteFuellen();
 }
 
-QVariantMap frmAdressen::felderLesen() const {
-    QVariantMap w;
-    for (const PersonenFeld& f : felder())
-        w.insert(f.spalte, txtDaten[f.nr]->text());
-    w.insert(QStringLiteral("AnredeID"), cmbAnreden->Code());
-    w.insert(QStringLiteral("LandID"), cmbLaender->Code());
-    w.insert(QStringLiteral("Sprache"), cmbSprache->Code());
-    if (!istMandant()) {
-        w.remove(QStringLiteral("LeitwegID"));
-        return w;
-    }
-    w.insert(QStringLiteral("Logo"), txtFolder->text());
+void frmAdressen::werteErgaenzen(QVariantMap& werte) const {
+    if (!istMandant())
+        return;
+    werte.insert(QStringLiteral("Logo"), txtFolder->text());
     // An emptied path keeps the stored picture; a readable file replaces it.
     if (const auto bytes = LogoLesen(txtFolder->text()))
-        w.insert(QStringLiteral("Blob"), *bytes);
-    return w;
-}
-
-QList<QWidget*> frmAdressen::pflichtfelder() const {
-    return {txtDaten[1], txtDaten[3], txtDaten[4], txtDaten[5], cmbAnreden, cmbLaender, txtDaten[8]};
+        werte.insert(QStringLiteral("Blob"), *bytes);
 }
 
 void frmAdressen::neu() {

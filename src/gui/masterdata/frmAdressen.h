@@ -28,6 +28,47 @@ public:
 
     const QString& typ() const { return m_typ; }
 
+    void KarteOeffnen();
+    void EmailMenue();
+    void EmailIntern();
+    void EmailStandard();
+    // The related windows for the address shown; without a saved number only a short message.
+    void KontakteOeffnen();
+    void BankenOeffnen();
+    void ZahlungenOeffnen();
+    void TextbausteineOeffnen();
+    void EinstellungenSpeichern();
+    // The picture of the logo: the stored bytes, else the file the path names; empty otherwise.
+    bool logoGezeigt() const;
+
+protected:
+    void nachZeigen() override;
+    void werteErgaenzen(QVariantMap& werte) const override;
+    void neu() override;
+    void nachLeeren() override;
+    void nachSpeichern() override;
+    void ohneTreffer() override;
+    void closeEvent(QCloseEvent* ereignis) override;
+
+private:
+    QWidget* adressSeite();
+    QWidget* kontaktSeite();
+    QWidget* zahlungsSeite();
+    QWidget* bemerkungsSeite();
+    QWidget* extrasSeite();
+    void menuesAnlegen();
+    void tabGewechselt(int index);
+    void kontakteFuellen();
+    void zahlungsListenFuellen();
+    void logoAusDatei();
+    void bildZeigen(const QPixmap& bild);
+    void datenbankWahl(bool server);
+    void verbindungWaehlen();
+    qint32 nummer() const;
+    // True when the address shown has a number; else message 160, for the related windows need one.
+    bool gespeichert();
+    bool istMandant() const { return m_typ == QLatin1String("M"); }
+
     std::array<TextFeld*, 13> txtDaten{};
     Auswahlliste* cmbAnreden = nullptr;
     Auswahlliste* cmbLaender = nullptr;
@@ -54,48 +95,5 @@ public:
     QAction* mnuStandardEMail = nullptr;
     QAction* mnuInternEMailGB = nullptr;
     QAction* mnuStandardEMailGB = nullptr;
-
-    void KarteOeffnen();
-    void EmailMenue();
-    void EmailIntern();
-    void EmailStandard();
-    // The related windows for the address shown; without a saved number only a short message.
-    void KontakteOeffnen();
-    void BankenOeffnen();
-    void ZahlungenOeffnen();
-    void TextbausteineOeffnen();
-    void EinstellungenSpeichern();
-    // The picture of the logo: the stored bytes, else the file the path names; empty otherwise.
-    bool logoGezeigt() const;
-
-protected:
-    void felderZeigen() override;
-    QVariantMap felderLesen() const override;
-    QList<QWidget*> pflichtfelder() const override;
-    void neu() override;
-    void nachLeeren() override;
-    void nachSpeichern() override;
-    void ohneTreffer() override;
-    void closeEvent(QCloseEvent* ereignis) override;
-
-private:
-    QWidget* adressSeite();
-    QWidget* kontaktSeite();
-    QWidget* zahlungsSeite();
-    QWidget* bemerkungsSeite();
-    QWidget* extrasSeite();
-    void menuesAnlegen();
-    void tabGewechselt(int index);
-    void kontakteFuellen();
-    void zahlungsListenFuellen();
-    void logoAusDatei();
-    void bildZeigen(const QPixmap& bild);
-    void datenbankWahl(bool server);
-    void verbindungWaehlen();
-    qint32 nummer() const;
-    // True when the address shown has a number; else message 160, for the related windows need one.
-    bool gespeichert();
-    bool istMandant() const { return m_typ == QLatin1String("M"); }
-
     QString m_typ = QStringLiteral("K");
 };

@@ -17,12 +17,7 @@ public:
     // The one bank window: the open one reloaded for the owner, or a new one.
     static frmBanken* Oeffnen(qint32 refId, const QString& typ);
 
+private:
     std::array<TextFeld*, 4> txtDaten{};
     QCheckBox* chkStandardKontoJN = nullptr;
-
-protected:
-    void felderZeigen() override;
-    QVariantMap felderLesen() const override;
-    QList<QWidget*> pflichtfelder() const override;
-    void nachLeeren() override;
 };

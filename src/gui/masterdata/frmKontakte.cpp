@@ -4,10 +4,9 @@
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/TextFeld.h"
-#include "masterdata/modStammdaten.h"
+#include "masterdata/Webadressen.h"
 
 #include <QGridLayout>
-#include <QPointer>
 #include <QPushButton>
 #include <QToolButton>
 #include <QVBoxLayout>
@@ -32,6 +31,8 @@ frmKontakte::frmKontakte(QWidget* eltern) : Stammfenster(QStringLiteral("frmKont
     cmbLaender = new Auswahlliste(QStringLiteral("cmbLaender"), QStringLiteral("Land:"), this);
     fokusMarkieren(cmbAnreden);
     fokusMarkieren(cmbLaender);
+    for (const Personenzuordnung& z : PersonenZuordnung(felder(), txtDaten, cmbAnreden, cmbLaender))
+        zuordnen(z.control, z.spalte, z.pflicht ? Zuordnung::Pflicht : Zuordnung::Schreiben);
     cmdMap = new QPushButton(QStringLiteral("Karte"), this);
     cmdMap->setObjectName(QStringLiteral("cmdMap"));
     connect(cmdMap, &QPushButton::clicked, this, &frmKontakte::KarteOeffnen);
@@ -62,11 +63,7 @@ frmKontakte::frmKontakte(QWidget* eltern) : Stammfenster(QStringLiteral("frmKont
 }
 
 frmKontakte* frmKontakte::Oeffnen(qint32 refId, const QString& typ) {
-    static QPointer<frmKontakte> offen;
-    if (!offen)
-        offen = new frmKontakte;
-    offen->Aufruf(refId, typ);
-    return offen;
+    return EinzigesFenster<frmKontakte>(refId, typ);
 }
 
 void frmKontakte::Aufruf(qint32 refId, const QString& typ) {
@@ -75,26 +72,6 @@ void frmKontakte::Aufruf(qint32 refId, const QString& typ) {
     starten();
     PickerBeschriften(cmbAnreden, cmbLaender);
     txtDaten[8]->seitenknopf()->setEnabled(bool(EmailFenster()));
-}
-
-void frmKontakte::felderZeigen() {
-    for (const PersonenFeld& f : felder())
-        txtDaten[f.nr]->setText(m_daten.text(f.spalte));
-    CodeSetzen(cmbAnreden, m_daten.text(QStringLiteral("AnredeID")));
-    CodeSetzen(cmbLaender, m_daten.text(QStringLiteral("LandID")));
-}
-
-QVariantMap frmKontakte::felderLesen() const {
-    QVariantMap w;
-    for (const PersonenFeld& f : felder())
-        w.insert(f.spalte, txtDaten[f.nr]->text());
-    w.insert(QStringLiteral("AnredeID"), cmbAnreden->Code());
-    w.insert(QStringLiteral("LandID"), cmbLaender->Code());
-    return w;
-}
-
-QList<QWidget*> frmKontakte::pflichtfelder() const {
-    return {txtDaten[1], txtDaten[3], txtDaten[4], txtDaten[5], cmbAnreden, cmbLaender, txtDaten[8]};
 }
 
 void frmKontakte::KarteOeffnen() {

@@ -17,17 +17,13 @@ public:
     // The one contacts window: the open one reloaded for the address, or a new one.
     static frmKontakte* Oeffnen(qint32 refId, const QString& typ);
 
+    void KarteOeffnen();
+    void EmailKnopf();
+
+private:
     // Index 0 is not used: the fields carry the numbers of the address window's fields.
     std::array<TextFeld*, 11> txtDaten{};
     Auswahlliste* cmbAnreden = nullptr;
     Auswahlliste* cmbLaender = nullptr;
     QPushButton* cmdMap = nullptr;
-
-    void KarteOeffnen();
-    void EmailKnopf();
-
-protected:
-    void felderZeigen() override;
-    QVariantMap felderLesen() const override;
-    QList<QWidget*> pflichtfelder() const override;
 };

@@ -2,12 +2,11 @@
 
 #include "app/AnwendungsKontext.h"
 #include "gui/ui/TextFeld.h"
-#include "masterdata/modStammdaten.h"
+#include "masterdata/Zeichenzaehler.h"
 
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QMdiSubWindow>
-#include <QPointer>
 #include <QPushButton>
 #include <QVBoxLayout>
 
@@ -37,11 +36,7 @@ frmTextbausteine::frmTextbausteine(QWidget* eltern)
 
 frmTextbausteine* frmTextbausteine::Oeffnen(qint32 refId, const QString& typ, const QString& art,
                                             bool verwenden) {
-    static QPointer<frmTextbausteine> offen;
-    if (!offen)
-        offen = new frmTextbausteine;
-    offen->Aufruf(refId, typ, art, verwenden);
-    return offen;
+    return EinzigesFenster<frmTextbausteine>(refId, typ, art, verwenden);
 }
 
 frmTextbausteine* frmTextbausteine::AlsAuswahl(bool fuerBemerkung) {
@@ -51,8 +46,9 @@ frmTextbausteine* frmTextbausteine::AlsAuswahl(bool fuerBemerkung) {
 
 void frmTextbausteine::Aufruf(qint32 refId, const QString& typ, const QString& art, bool verwenden) {
     m_art = art;
+    // The text is kept in the column of the interface language at the time of opening.
     const Stammtabelle t = TextbausteineTabelle(Kontext().Sprache);
-    m_spalte = t.spalten.at(0).name;
+    zuordnen(txtDaten[0], t.spalten.at(0).name, Zuordnung::Pflicht);
     laden(t, typ, refId);
     starten();
     btnVerwenden->setVisible(verwenden);
@@ -61,23 +57,6 @@ void frmTextbausteine::Aufruf(qint32 refId, const QString& typ, const QString& a
 
 void frmTextbausteine::zaehlen() {
     lblDaten[1]->setText(ZeichenFrei(txtDaten[0]->text(), m_hoechstens));
-}
-
-void frmTextbausteine::felderZeigen() {
-    txtDaten[0]->setText(m_daten.text(m_spalte));
-    zaehlen();
-}
-
-QVariantMap frmTextbausteine::felderLesen() const {
-    return {{m_spalte, txtDaten[0]->text()}};
-}
-
-QList<QWidget*> frmTextbausteine::pflichtfelder() const {
-    return {txtDaten[0]};
-}
-
-void frmTextbausteine::nachLeeren() {
-    zaehlen();
 }
 
 void frmTextbausteine::Verwenden() {

@@ -28,25 +28,17 @@ public:
     // Hands the text shown to the target and closes the window.
     void Verwenden();
 
-    std::array<TextFeld*, 1> txtDaten{};
-    std::array<QLabel*, 2> lblDaten{};
-    QPushButton* btnVerwenden = nullptr;
-
 signals:
     // The text block to put into the editor: into the remark when `inBemerkung`, else into the
     // description of the position being entered, replacing what is there.
     void verwenden(bool inBemerkung, const QString& text);
 
-protected:
-    void felderZeigen() override;
-    QVariantMap felderLesen() const override;
-    QList<QWidget*> pflichtfelder() const override;
-    void nachLeeren() override;
-
 private:
     void zaehlen();
 
-    QString m_spalte;
+    std::array<TextFeld*, 1> txtDaten{};
+    std::array<QLabel*, 2> lblDaten{};
+    QPushButton* btnVerwenden = nullptr;
     QString m_art;
     int m_hoechstens = 0; // the length the text column takes
 };

@@ -3,7 +3,6 @@
 #include "app/AnwendungsKontext.h"
 #include "gui/ui/TextFeld.h"
 
-#include <QPointer>
 #include <QVBoxLayout>
 
 frmZahlungsbedingungen::frmZahlungsbedingungen(QWidget* eltern)
@@ -16,28 +15,13 @@ frmZahlungsbedingungen::frmZahlungsbedingungen(QWidget* eltern)
 }
 
 frmZahlungsbedingungen* frmZahlungsbedingungen::Oeffnen(qint32 refId, const QString& typ) {
-    static QPointer<frmZahlungsbedingungen> offen;
-    if (!offen)
-        offen = new frmZahlungsbedingungen;
-    offen->Aufruf(refId, typ);
-    return offen;
+    return EinzigesFenster<frmZahlungsbedingungen>(refId, typ);
 }
 
 void frmZahlungsbedingungen::Aufruf(qint32 refId, const QString& typ) {
+    // The condition is kept in the column of the interface language at the time of opening.
     const Stammtabelle t = ZahlungsbedingungenTabelle(Kontext().Sprache);
-    m_spalte = t.spalten.at(0).name;
+    zuordnen(txtDaten[0], t.spalten.at(0).name, Zuordnung::Pflicht);
     laden(t, typ, refId);
     starten();
-}
-
-void frmZahlungsbedingungen::felderZeigen() {
-    txtDaten[0]->setText(m_daten.text(m_spalte));
-}
-
-QVariantMap frmZahlungsbedingungen::felderLesen() const {
-    return {{m_spalte, txtDaten[0]->text()}};
-}
-
-QList<QWidget*> frmZahlungsbedingungen::pflichtfelder() const {
-    return {txtDaten[0]};
 }

@@ -14,13 +14,6 @@ public:
     // The one payment-terms window: the open one reloaded for the owner, or a new one.
     static frmZahlungsbedingungen* Oeffnen(qint32 refId, const QString& typ);
 
-    std::array<TextFeld*, 1> txtDaten{};
-
-protected:
-    void felderZeigen() override;
-    QVariantMap felderLesen() const override;
-    QList<QWidget*> pflichtfelder() const override;
-
 private:
-    QString m_spalte;
+    std::array<TextFeld*, 1> txtDaten{};
 };

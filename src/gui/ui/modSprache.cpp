@@ -134,7 +134,8 @@ void SpaltenbreitenSichern(QWidget* fenster, Listenansicht* liste) {
     QList<std::pair<QString, double>> koepfe;
     for (int i = 0; i < liste->spalten(); ++i)
         koepfe.append({liste->kopf(i), liste->breiteTwips(i)});
-    SpaltenbreitenSpeichern(fenster->objectName(), liste->objectName(), koepfe);
+    // Column widths are a convenience: a window that closes does not stop for a failed save.
+    (void)SpaltenbreitenSpeichern(fenster->objectName(), liste->objectName(), koepfe);
 }
 
 int BeschriftungenErfassen(QWidget* fenster) {

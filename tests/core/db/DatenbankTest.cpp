@@ -164,9 +164,8 @@ TEST_P(DatenbankTest, NaechsteNummer) {
     };
     for (const Fall& f : faelle) {
         ausfuehren(t->db(), QStringLiteral("UPDATE tblNummernkreise SET Wert = 41"));
-        QString fehler;
-        EXPECT_EQ(NaechsteNummer(QLatin1String(f.schluessel), f.commit, &fehler), f.erwartet)
-            << f.schluessel << " " << fehler.toStdString();
+        const Ergebnis<qint32> nummer = NaechsteNummer(QLatin1String(f.schluessel), f.commit);
+        EXPECT_EQ(nummer.wertOder(0), f.erwartet) << f.schluessel << " " << nummer.text().toStdString();
         if (f.danachGespeichert >= 0) {
             EXPECT_EQ(einWert(t->db(), "SELECT Wert FROM tblNummernkreise WHERE Schluessel = ?",
                               {QLatin1String(f.schluessel)})
@@ -354,24 +353,25 @@ TEST_P(DemoDatenbankTest, ZahlungsbedingungenUndAnredenInDerSprache) {
 
 TEST_P(DemoDatenbankTest, DatensatzLoeschenUnterscheidetVerweisUndFehler) {
     // Customer 3 still has contacts: the database refuses, the customer stays.
-    LoeschErgebnis e = DatensatzLoeschen(QStringLiteral("tblAdressen"), QStringLiteral("ID"), 3);
-    EXPECT_EQ(e.art, LoeschErgebnis::Referenziert) << e.fehlerText.toStdString();
+    Ergebnis<> e = DatensatzLoeschen(QStringLiteral("tblAdressen"), QStringLiteral("ID"), 3);
+    EXPECT_EQ(e.fehler().meldung, kMeldungVerwiesen) << e.text().toStdString();
     EXPECT_EQ(einWert(t->db(), "SELECT COUNT(*) FROM tblAdressen WHERE ID = 3").toInt(), 1);
 
-    EXPECT_EQ(DatensatzLoeschen("tblKontakte", "RefID", 3).art, LoeschErgebnis::Geloescht);
-    EXPECT_EQ(DatensatzLoeschen("tblAdressen", "ID", 3).art, LoeschErgebnis::Geloescht);
+    EXPECT_TRUE(DatensatzLoeschen("tblKontakte", "RefID", 3));
+    EXPECT_TRUE(DatensatzLoeschen("tblAdressen", "ID", 3));
     EXPECT_EQ(einWert(t->db(), "SELECT COUNT(*) FROM tblAdressen WHERE ID = 3").toInt(), 0);
 
     // Anything else is a plain failure with the engine's text for the log book.
     e = DatensatzLoeschen("tblGibtEsNicht", "ID", 1);
-    EXPECT_EQ(e.art, LoeschErgebnis::Fehler);
-    EXPECT_FALSE(e.fehlerText.isEmpty());
-    EXPECT_EQ(DatensatzLoeschen("tblAdressen; DELETE FROM tblAnreden", "ID", 1).art, LoeschErgebnis::Fehler);
+    EXPECT_EQ(e.fehler().meldung, kMeldungLoeschFehler);
+    EXPECT_FALSE(e.text().isEmpty());
+    EXPECT_EQ(DatensatzLoeschen("tblAdressen; DELETE FROM tblAnreden", "ID", 1).fehler().meldung,
+              kMeldungLoeschFehler);
     EXPECT_GT(einWert(t->db(), "SELECT COUNT(*) FROM tblAnreden").toInt(), 0);
 }
 
 TEST_P(DemoDatenbankTest, DatensatzlisteMitInhaberUndSuche) {
-    const auto alle = DatensatzlisteLaden("tblAdressen", "ID", {{"ATyp", "K"}});
+    const Datensatzliste alle = *DatensatzlisteLaden("tblAdressen", "ID", {{"ATyp", "K"}});
     ASSERT_EQ(alle.schluessel.size(), 3);
     EXPECT_EQ(alle.schluessel[0].toInt(), 2);
     EXPECT_EQ(alle.aktuell, 0);
@@ -379,13 +379,13 @@ TEST_P(DemoDatenbankTest, DatensatzlisteMitInhaberUndSuche) {
     const QStringList such = {"Name1",    "Strasse", "PLZ",      "Ort",  "Telefon1",
                               "Telefon2", "EMail",   "Internet", "UstID"};
     // Joined columns with Null as empty, without regard to case (also of umlauts).
-    auto treffer = DatensatzlisteLaden("tblAdressen", "ID", {{"ATyp", "K"}}, such, QStringLiteral("MÜNCHEN"));
+    Datensatzliste treffer = *DatensatzlisteLaden("tblAdressen", "ID", {{"ATyp", "K"}}, such, QStringLiteral("MÜNCHEN"));
     ASSERT_EQ(treffer.schluessel.size(), 1);
     EXPECT_EQ(treffer.schluessel[0].toInt(), 3);
-    treffer = DatensatzlisteLaden("tblAdressen", "ID", {{"ATyp", "K"}}, such, QStringLiteral("53175bonn"));
+    treffer = *DatensatzlisteLaden("tblAdressen", "ID", {{"ATyp", "K"}}, such, QStringLiteral("53175bonn"));
     EXPECT_EQ(treffer.schluessel.size(), 1);
     // Wildcards of SQL are plain characters here.
-    EXPECT_TRUE(DatensatzlisteLaden("tblAdressen", "ID", {{"ATyp", "K"}}, such, QStringLiteral("%")).leer());
+    EXPECT_TRUE(DatensatzlisteLaden("tblAdressen", "ID", {{"ATyp", "K"}}, such, QStringLiteral("%"))->leer());
 }
 
 // ------------------------------------------------------------------------------------------ round trip
@@ -489,7 +489,7 @@ TEST_P(DatenbankTest, NeueReferenzzeilenKommenHinzuVorhandeneBleiben) {
     QFile f(":/db/daten/tblMeldungen.tsv");
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     QString fehler;
-    ASSERT_TRUE(TabelleEinspielen(db, "tblMeldungen", QString::fromUtf8(f.readAll()), true, &fehler))
+    ASSERT_TRUE(erfolgreich(TabelleEinspielen(db, "tblMeldungen", QString::fromUtf8(f.readAll()), true), &fehler))
         << fehler.toStdString();
     EXPECT_EQ(einWert(db, "SELECT COUNT(*) FROM tblMeldungen WHERE ID = 28").toInt(), 1);
     EXPECT_EQ(einWert(db, "SELECT DE FROM tblMeldungen WHERE ID = 1").toString(),
@@ -504,7 +504,7 @@ TEST_P(DatenbankTest, ReferenzzeilenEinesNeuerenProgrammsKommenBeimOeffnenHinzu)
     ausfuehren(t->db(), "UPDATE tblReferenzStand SET Pruefsumme = 'aelter'");
     DatenbankSchliessen();
     QString meldung;
-    ASSERT_TRUE(DatenbankOeffnen(&meldung)) << meldung.toStdString();
+    ASSERT_TRUE(erfolgreich(DatenbankOeffnen(), &meldung)) << meldung.toStdString();
     EXPECT_EQ(einWert(t->db(), "SELECT COUNT(*) FROM tblMeldungen WHERE ID = 28").toInt(), 1);
     EXPECT_EQ(
         einWert(t->db(), "SELECT GB FROM tblLabelUebersetzungBar WHERE Feldname = 'btnHilfe'").toString(),
@@ -512,7 +512,7 @@ TEST_P(DatenbankTest, ReferenzzeilenEinesNeuerenProgrammsKommenBeimOeffnenHinzu)
 
     ausfuehren(t->db(), "DELETE FROM tblMeldungen WHERE ID = 28");
     DatenbankSchliessen();
-    ASSERT_TRUE(DatenbankOeffnen(&meldung)) << meldung.toStdString();
+    ASSERT_TRUE(erfolgreich(DatenbankOeffnen(), &meldung)) << meldung.toStdString();
     EXPECT_EQ(einWert(t->db(), "SELECT COUNT(*) FROM tblMeldungen WHERE ID = 28").toInt(), 0);
 }
 
@@ -520,7 +520,7 @@ TEST_P(DatenbankTest, EineNeuereOderFremdeDatenbankWirdNichtGeoeffnet) {
     ausfuehren(t->db(), "UPDATE tblSchemaVersion SET Version = 999");
     DatenbankSchliessen();
     QString meldung;
-    EXPECT_FALSE(DatenbankOeffnen(&meldung));
+    EXPECT_FALSE(erfolgreich(DatenbankOeffnen(), &meldung));
     EXPECT_FALSE(Kontext().DBVerbunden);
     EXPECT_TRUE(meldung.startsWith(
         "Data-Connect failed! Please control connect.udl in Folder \\DB\nError Message: "));

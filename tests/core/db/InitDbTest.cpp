@@ -97,7 +97,7 @@ TEST(InitDb, LeereServerDatenbank) {
 
         Kontext().SQLConnect = true;
         Kontext().DBFile = datei;
-        ASSERT_TRUE(DatenbankOeffnen(&fehler)) << fehler.toStdString();
+        ASSERT_TRUE(erfolgreich(DatenbankOeffnen(), &fehler)) << fehler.toStdString();
         EXPECT_EQ(KundenListe().zeilen.size(), 3);
         DatenbankSchliessen();
 

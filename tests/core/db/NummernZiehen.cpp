@@ -20,19 +20,18 @@ int main(int argc, char** argv) {
     k.SQLConnect = a[1] == QLatin1String("1");
     k.DBFile = a[2];
     k.Datenbankverbindung = QStringLiteral("Datenbankverbindung");
-    QString f;
-    if (!DatenbankOeffnen(&f)) {
-        fehler << f << '\n';
+    if (const Ergebnis<> geoeffnet = DatenbankOeffnen(); !geoeffnet) {
+        fehler << geoeffnet.text() << '\n';
         return 1;
     }
     const int anzahl = a[4].toInt();
     for (int i = 0; i < anzahl; ++i) {
-        const qint32 n = NaechsteNummer(a[3], true, &f);
-        if (n == 0) {
-            fehler << "draw " << i << " failed: " << f << '\n';
+        const Ergebnis<qint32> n = NaechsteNummer(a[3], true);
+        if (!n) {
+            fehler << "draw " << i << " failed: " << n.text() << '\n';
             return 1;
         }
-        aus << n << '\n';
+        aus << *n << '\n';
     }
     DatenbankSchliessen();
     return 0;

@@ -45,10 +45,9 @@ RechnungsEingabe beispielRechnung(const QString& nummer, const QString& datum) {
 
 TEST_P(RechnungsArchivTest, RechnungSpeichernSchreibtKopfUndPositionen) {
     Kontext().Zahlen = Zahlenformat::deutsch();
-    qint32 rgid = 0;
-    QString fehler;
-    ASSERT_TRUE(RechnungSpeichern(beispielRechnung("R-2024/'01", "15.03.2024"), &rgid, &fehler))
-        << fehler.toStdString();
+    const Ergebnis<qint32> gespeichert = RechnungSpeichern(beispielRechnung("R-2024/'01", "15.03.2024"));
+    ASSERT_TRUE(gespeichert) << gespeichert.text().toStdString();
+    const qint32 rgid = *gespeichert;
     EXPECT_EQ(rgid, 1);
 
     QSqlQuery q(t->db());
@@ -96,8 +95,11 @@ TEST_P(RechnungsArchivTest, ZweimalGespeichertZweiNummernUndFehlerLassenNichtsHa
     Kontext().Zahlen = Zahlenformat::deutsch();
     const RechnungsEingabe e = beispielRechnung("R-7", "31.03.2024");
     qint32 a = 0, b = 0;
-    ASSERT_TRUE(RechnungSpeichern(e, &a));
-    ASSERT_TRUE(RechnungSpeichern(e, &b));
+    const Ergebnis<qint32> erste = RechnungSpeichern(e), zweite = RechnungSpeichern(e);
+    ASSERT_TRUE(erste);
+    ASSERT_TRUE(zweite);
+    a = *erste;
+    b = *zweite;
     EXPECT_NE(a, b);
     EXPECT_EQ(einWert(t->db(), "SELECT COUNT(*) FROM tblRechnungPositionen WHERE RGID = ?", {b}).toInt(), 3);
 
@@ -105,11 +107,11 @@ TEST_P(RechnungsArchivTest, ZweimalGespeichertZweiNummernUndFehlerLassenNichtsHa
     RechnungsEingabe falsch = e;
     falsch.positionen[1][5] = QStringLiteral("sieben");
     QString fehler;
-    EXPECT_FALSE(RechnungSpeichern(falsch, nullptr, &fehler));
+    EXPECT_FALSE(erfolgreich(RechnungSpeichern(falsch), &fehler));
     EXPECT_TRUE(fehler.contains("Position 2")) << fehler.toStdString();
     falsch = e;
     falsch.rechnungsdaten[RechnungsEingabe::Rechnungsdatum] = QStringLiteral("31.02.2024");
-    EXPECT_FALSE(RechnungSpeichern(falsch, nullptr, &fehler));
+    EXPECT_FALSE(erfolgreich(RechnungSpeichern(falsch), &fehler));
     EXPECT_EQ(einWert(t->db(), "SELECT COUNT(*) FROM tblRechnungKopf").toInt(), 2);
     EXPECT_EQ(NaechsteNummer("REG", false), 3);
 
@@ -117,7 +119,7 @@ TEST_P(RechnungsArchivTest, ZweimalGespeichertZweiNummernUndFehlerLassenNichtsHa
     // its number stays spent.
     falsch = e;
     falsch.positionen[2][0] = QStringLiteral("1");
-    EXPECT_FALSE(RechnungSpeichern(falsch, nullptr, &fehler));
+    EXPECT_FALSE(erfolgreich(RechnungSpeichern(falsch), &fehler));
     EXPECT_EQ(einWert(t->db(), "SELECT COUNT(*) FROM tblRechnungKopf").toInt(), 2);
     EXPECT_EQ(einWert(t->db(), "SELECT COUNT(*) FROM tblRechnungPositionen").toInt(), 6);
     EXPECT_EQ(NaechsteNummer("REG", false), 4);
@@ -127,14 +129,14 @@ TEST_P(RechnungsArchivTest, MonatsauswahlUndDokumente) {
     Kontext().Zahlen = Zahlenformat::deutsch();
     for (const char* datum : {"29.02.2024", "01.03.2024", "31.03.2024", "01.04.2024", "15.03.2023"})
         ASSERT_TRUE(
-            RechnungSpeichern(beispielRechnung(QStringLiteral("R ") + QLatin1String(datum), datum), nullptr));
-    const auto maerz = RechnungenImMonat(2024, 3);
+            RechnungSpeichern(beispielRechnung(QStringLiteral("R ") + QLatin1String(datum), datum)));
+    const QList<RechnungsUebersichtZeile> maerz = *RechnungenImMonat(2024, 3);
     ASSERT_EQ(maerz.size(), 2);
     EXPECT_EQ(maerz[0].bt2, QDate(2024, 3, 1));
     EXPECT_EQ(maerz[1].bt2, QDate(2024, 3, 31));
     EXPECT_DOUBLE_EQ(maerz[0].buchungsbetrag, 1129.70);
-    EXPECT_EQ(RechnungenImMonat(2024, 2).size(), 1);
-    EXPECT_EQ(RechnungenImMonat(2024, 12).size(), 0);
+    EXPECT_EQ(RechnungenImMonat(2024, 2)->size(), 1);
+    EXPECT_EQ(RechnungenImMonat(2024, 12)->size(), 0);
 
     const QString pfad = t->ordner().filePath("R'1.xml");
     QByteArray inhalt("<?xml version=\"1.0\"?>\r\n<a>\xc3\xa4\0\xff</a>", 30);
@@ -144,14 +146,14 @@ TEST_P(RechnungsArchivTest, MonatsauswahlUndDokumente) {
         f.write(inhalt);
     }
     QString fehler;
-    ASSERT_TRUE(DokumentAblage(maerz[0].rgid, "R'1", pfad, &fehler)) << fehler.toStdString();
+    ASSERT_TRUE(erfolgreich(DokumentAblage(maerz[0].rgid, "R'1", pfad), &fehler)) << fehler.toStdString();
     EXPECT_EQ(DokumentInhalt(maerz[0].rgid), inhalt);
-    const auto doks = DokumenteZurRechnung(maerz[0].rgid);
+    const QList<DokumentZeile> doks = *DokumenteZurRechnung(maerz[0].rgid);
     ASSERT_EQ(doks.size(), 1);
     EXPECT_EQ(doks[0].dateigroesse, inhalt.size());
     EXPECT_EQ(doks[0].dateiname, pfad);
-    EXPECT_TRUE(DokumentInhalt(maerz[1].rgid, &fehler).isEmpty());
-    EXPECT_FALSE(DokumentAblage(maerz[0].rgid, "R", t->ordner().filePath("fehlt.xml"), &fehler));
+    EXPECT_TRUE(DokumentInhalt(maerz[1].rgid).wertOder(QByteArray()).isEmpty());
+    EXPECT_FALSE(DokumentAblage(maerz[0].rgid, "R", t->ordner().filePath("fehlt.xml")));
 }
 
 INSTANTIATE_TEST_SUITE_P(Backends, RechnungsArchivTest,

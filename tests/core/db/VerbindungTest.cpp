@@ -54,7 +54,7 @@ TEST_F(VerbindungTest, OhneEinstellungLokaleDateiImProgrammordner) {
     EXPECT_EQ(StandardDBFile(true), programmordner + QStringLiteral("/DB/Connect.udl"));
     Kontext().SQLConnect = true;
     QString meldung;
-    EXPECT_FALSE(DatenbankOeffnen(&meldung));
+    EXPECT_FALSE(erfolgreich(DatenbankOeffnen(), &meldung));
     EXPECT_EQ(Kontext().DBFile, StandardDBFile(true));
     EXPECT_TRUE(meldung.startsWith(kFehlerKopf));
 }
@@ -62,7 +62,7 @@ TEST_F(VerbindungTest, OhneEinstellungLokaleDateiImProgrammordner) {
 TEST_F(VerbindungTest, FehlendeDateiIstEinFehlerUndWirdNichtAngelegt) {
     Kontext().DBFile = ordner.filePath(QStringLiteral("gibt-es-nicht.sqlite"));
     QString meldung;
-    EXPECT_FALSE(DatenbankOeffnen(&meldung));
+    EXPECT_FALSE(erfolgreich(DatenbankOeffnen(), &meldung));
     EXPECT_FALSE(Kontext().DBVerbunden);
     EXPECT_EQ(meldung,
               kFehlerKopf + QStringLiteral("The database file %1 does not exist.").arg(Kontext().DBFile));
@@ -75,7 +75,7 @@ TEST_F(VerbindungTest, DateienDieKeineDatenbankDesProgrammsSind) {
              {"text.sqlite", QByteArray("Dies ist keine Datenbank, nur Text.\n").repeated(200)}}) {
         Kontext().DBFile = datei(name, inhalt);
         QString meldung;
-        EXPECT_FALSE(DatenbankOeffnen(&meldung)) << name.toStdString();
+        EXPECT_FALSE(erfolgreich(DatenbankOeffnen(), &meldung)) << name.toStdString();
         EXPECT_TRUE(meldung.startsWith(kFehlerKopf)) << meldung.toStdString();
         EXPECT_GT(meldung.size(), kFehlerKopf.size()) << name.toStdString();
         EXPECT_FALSE(Kontext().DBVerbunden);
@@ -99,14 +99,13 @@ TEST_F(VerbindungTest, Verbindungsdatei) {
         {"nur eine Zeile", false, "", "", "", "", "", -1},
     };
     for (const Fall& f : faelle) {
-        VerbindungsZiel z;
-        QString fehler;
-        EXPECT_EQ(ZielAusVerbindungsdatei(datei("c.udl", f.inhalt), &z, &fehler), f.ok)
-            << f.inhalt.toStdString();
+        const Ergebnis<VerbindungsZiel> ziel = ZielAusVerbindungsdatei(datei("c.udl", f.inhalt));
+        EXPECT_EQ(ziel.ok(), f.ok) << f.inhalt.toStdString();
         if (!f.ok) {
-            EXPECT_FALSE(fehler.isEmpty());
+            EXPECT_FALSE(ziel.text().isEmpty());
             continue;
         }
+        const VerbindungsZiel& z = *ziel;
         EXPECT_EQ(z.treiber, f.treiber);
         EXPECT_EQ(z.host, f.host);
         EXPECT_EQ(z.benutzer, f.benutzer);
@@ -117,8 +116,9 @@ TEST_F(VerbindungTest, Verbindungsdatei) {
     // Written by Windows tools: UTF-16 with byte order mark.
     QStringEncoder utf16(QStringEncoder::Utf16LE, QStringEncoder::Flag::WriteBom);
     const QByteArray breit = utf16.encode(QString::fromUtf8(kopf + "postgresql://ä@h/d\r\n"));
-    VerbindungsZiel z;
-    ASSERT_TRUE(ZielAusVerbindungsdatei(datei("w.udl", breit), &z, nullptr));
+    const Ergebnis<VerbindungsZiel> breitGelesen = ZielAusVerbindungsdatei(datei("w.udl", breit));
+    ASSERT_TRUE(breitGelesen);
+    const VerbindungsZiel& z = *breitGelesen;
     EXPECT_EQ(z.benutzer, QStringLiteral("ä"));
     EXPECT_EQ(z.datenbank, QStringLiteral("d"));
 
@@ -126,7 +126,7 @@ TEST_F(VerbindungTest, Verbindungsdatei) {
     Kontext().SQLConnect = true;
     Kontext().DBFile = datei("zwei.udl", "[oledb]\r\n; zweite Zeile\r\n");
     QString meldung;
-    EXPECT_FALSE(DatenbankOeffnen(&meldung));
+    EXPECT_FALSE(erfolgreich(DatenbankOeffnen(), &meldung));
     EXPECT_TRUE(meldung.startsWith(kFehlerKopf));
     EXPECT_FALSE(Kontext().DBVerbunden);
 }
@@ -135,7 +135,7 @@ TEST_F(VerbindungTest, ServerNichtErreichbar) {
     Kontext().SQLConnect = true;
     Kontext().DBFile = datei("c.udl", "a\nb\npostgresql://kelno@127.0.0.1:1/kelno?connect_timeout=2\n");
     QString meldung;
-    EXPECT_FALSE(DatenbankOeffnen(&meldung));
+    EXPECT_FALSE(erfolgreich(DatenbankOeffnen(), &meldung));
     EXPECT_TRUE(meldung.startsWith(kFehlerKopf));
     EXPECT_GT(meldung.size(), kFehlerKopf.size());
 }
@@ -148,10 +148,10 @@ TEST_F(VerbindungTest, OhneDatenbankArbeitetDasProgrammMitVorgaben) {
     EXPECT_TRUE(KontaktListe(1, "M").leer());
     EXPECT_TRUE(BankListe(1, "M").leer());
     EXPECT_TRUE(ZahlungsbedingungListe(1, "M").leer());
-    QString fehler;
-    EXPECT_EQ(NaechsteNummer("REG", true, &fehler), 0);
-    EXPECT_FALSE(fehler.isEmpty());
-    EXPECT_FALSE(RechnungSpeichern(RechnungsEingabe{}, nullptr, &fehler));
+    const Ergebnis<qint32> nummer = NaechsteNummer("REG", true);
+    EXPECT_EQ(nummer.wertOder(0), 0);
+    EXPECT_FALSE(nummer.text().isEmpty());
+    EXPECT_FALSE(RechnungSpeichern(RechnungsEingabe{}));
     MandantLaden();
     const clsRechnungsSteller& m = Kontext().Mandant;
     EXPECT_EQ(m.ID(), 1);
@@ -172,8 +172,7 @@ TEST_F(VerbindungTest, GesperrteDateiWirdAbgewartet) {
     auto sperren = [&pfad](std::promise<void>& gesperrt, int millisekunden) {
         const QString name = QStringLiteral("sperre-%1").arg(millisekunden);
         {
-            QString f;
-            Verbinden(ZielLokal(pfad), name, &f);
+            (void)Verbinden(ZielLokal(pfad), name);
             QSqlDatabase db = QSqlDatabase::database(name, false);
             QSqlQuery q(db);
             q.exec("BEGIN IMMEDIATE");
@@ -190,8 +189,7 @@ TEST_F(VerbindungTest, GesperrteDateiWirdAbgewartet) {
         std::promise<void> gesperrt;
         std::thread halter(sperren, std::ref(gesperrt), 1000);
         gesperrt.get_future().wait();
-        QString fehler;
-        EXPECT_EQ(NaechsteNummer("ADR", true, &fehler), 101) << fehler.toStdString();
+        EXPECT_EQ(NaechsteNummer("ADR", true), 101);
         halter.join();
     }
     {
@@ -199,14 +197,13 @@ TEST_F(VerbindungTest, GesperrteDateiWirdAbgewartet) {
         std::promise<void> gesperrt;
         std::thread halter(sperren, std::ref(gesperrt), 7000);
         gesperrt.get_future().wait();
-        QString fehler;
-        EXPECT_FALSE(
-            RechnungSpeichern(RechnungsEingabe{}, nullptr, &fehler)); // invalid dates: no lock needed
+        EXPECT_FALSE(RechnungSpeichern(RechnungsEingabe{})); // invalid dates: no lock needed
         RechnungsEingabe e;
         e.rechnungsdaten[RechnungsEingabe::Rechnungsdatum] = "01.01.2024";
         e.rechnungsdaten[RechnungsEingabe::Faelligkeitsdatum] = "01.01.2024";
-        EXPECT_FALSE(RechnungSpeichern(e, nullptr, &fehler));
-        EXPECT_FALSE(fehler.isEmpty());
+        const Ergebnis<qint32> gespeichert = RechnungSpeichern(e);
+        EXPECT_FALSE(gespeichert);
+        EXPECT_FALSE(gespeichert.text().isEmpty());
         halter.join();
         EXPECT_EQ(NaechsteNummer("REG", false), 1);
         QSqlQuery q(DB());
@@ -217,8 +214,9 @@ TEST_F(VerbindungTest, GesperrteDateiWirdAbgewartet) {
 
 TEST_F(VerbindungTest, AnlegenUeberschreibtKeineVorhandeneDatei) {
     const QString pfad = datei("Daten.sqlite", "Kundendaten");
-    QString fehler;
-    EXPECT_FALSE(LokaleDatenbankAnlegen(pfad, false, &fehler));
+    const Ergebnis<> angelegt = LokaleDatenbankAnlegen(pfad, false);
+    EXPECT_FALSE(angelegt);
+    const QString fehler = angelegt.text();
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(), QByteArray("Kundendaten"));

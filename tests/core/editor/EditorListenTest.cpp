@@ -1,6 +1,7 @@
-// The fixed pick lists, the required-field rule and the attachments list.
+// The fixed pick lists, the required-field rule, the attachments list and the models behind the lists.
 #include "editor/Anlagen.h"
 #include "editor/Listenfueller.h"
+#include "editor/Listenmodelle.h"
 #include "editor/Pflichtfelder.h"
 
 #include <gtest/gtest.h>
@@ -61,6 +62,7 @@ TEST(Anlagen, dateiUndAdresse) {
         const auto a = AnlageZeile(2, U(f.text), f.datei, U("DE"));
         if (!f.name) {
             EXPECT_FALSE(a) << f.text;
+            EXPECT_EQ(a.fehler().meldung, 92) << f.text;
             continue;
         }
         ASSERT_TRUE(a) << f.text;
@@ -88,6 +90,41 @@ TEST(Anlagen, loeschenNummeriertNeu) {
     EXPECT_EQ(zwei[0][0], U("2"));
     AnlageEntfernen(zwei, 5);
     EXPECT_EQ(zwei.size(), 1);
+}
+
+TEST(Listenmodelle, positionLoeschenNummeriertNeuUndMeldetJedeAenderung) {
+    PositionenModell m;
+    QStringList gemeldet;
+    QObject::connect(&m, &QAbstractItemModel::rowsInserted, [&](const QModelIndex&, int von, int bis) {
+        gemeldet << QStringLiteral("+%1-%2").arg(von).arg(bis);
+    });
+    QObject::connect(&m, &QAbstractItemModel::rowsRemoved, [&](const QModelIndex&, int von, int bis) {
+        gemeldet << QStringLiteral("-%1-%2").arg(von).arg(bis);
+    });
+    QObject::connect(&m, &QAbstractItemModel::dataChanged,
+                     [&](const QModelIndex& von, const QModelIndex& bis) {
+                         gemeldet << QStringLiteral("=%1-%2").arg(von.row()).arg(bis.row());
+                     });
+    m.anfuegen({{U("1"), U("A")}, {U("2"), U("B")}, {U("3"), U("C")}});
+    m.entfernen(0);
+    m.entfernen(7);
+    EXPECT_EQ(gemeldet, QStringList({U("+0-2"), U("-0-0"), U("=0-1")}));
+    ASSERT_EQ(m.rowCount(), 2);
+    EXPECT_EQ(m.index(0, 0).data().toString(), U("1"));
+    EXPECT_EQ(m.index(1, 1).data().toString(), U("C"));
+    EXPECT_EQ(m.zellen().at(1).mid(0, 2), QStringList({U("2"), U("C")}));
+}
+
+TEST(Listenmodelle, anlagenWieDieListeSieZeigt) {
+    AnlagenModell m;
+    m.anfuegen(
+        {{U("1"), U("a.pdf"), U("Datei"), U("/a.pdf")}, {U("2"), U("b.pdf"), U("Datei"), U("/b.pdf")}});
+    m.beschreibungSetzen(1, U(" Angebot (neu) "));
+    EXPECT_EQ(m.zeile(1)[2], U("Angebot  neu "));
+    // One row left keeps its number, as the list always did.
+    m.entfernen(0);
+    ASSERT_EQ(m.anzahl(), 1);
+    EXPECT_EQ(m.zeile(0)[0], U("2"));
 }
 
 } // namespace

@@ -11,7 +11,7 @@
 
 namespace {
 
-using A = ErzeugungsErgebnis::Ausgang;
+using A = ErzeugungsAusgang;
 
 QByteArray lesen(const QString& pfad) {
     QFile f(pfad);
@@ -46,11 +46,13 @@ protected:
 };
 
 TEST_F(Erstellung, schreibtDateiUndSpeichertRechnungUndDokument) {
-    const ErzeugungsErgebnis r = XRechnungErstellen(e, false);
-    ASSERT_EQ(r.ausgang, A::Erzeugt) << r.fehler.toStdString();
+    ErzeugungsVerlauf r;
+    const auto ausgang = XRechnungErstellen(e, false, r);
+    ASSERT_TRUE(ausgang) << ausgang.text().toStdString();
+    ASSERT_EQ(*ausgang, A::Erzeugt);
     EXPECT_EQ(r.xmlDatei, m_ordner.filePath(QStringLiteral("RE-2023-001.xml")));
     const QByteArray datei = lesen(r.xmlDatei);
-    EXPECT_EQ(datei, XRechnungErzeugen(e).dokument + "\r\n");
+    EXPECT_EQ(datei, XRechnungErzeugen(e).wertOder({}) + "\r\n");
     EXPECT_TRUE(datei.endsWith("</rsm:CrossIndustryInvoice>\r\n"));
     EXPECT_EQ(r.dokument, datei);
     testhilfe::SchemaGueltig(datei);
@@ -69,14 +71,15 @@ TEST_F(Erstellung, schreibtDateiUndSpeichertRechnungUndDokument) {
 }
 
 TEST_F(Erstellung, wiederholteErzeugungFragtVorDemUeberschreibenUndSpeichern) {
-    ASSERT_EQ(XRechnungErstellen(e, false).ausgang, A::Erzeugt);
+    ErzeugungsVerlauf v;
+    ASSERT_EQ(XRechnungErstellen(e, false, v).wertOder(A::Abgebrochen), A::Erzeugt);
     const QByteArray erste = lesen(m_ordner.filePath(QStringLiteral("RE-2023-001.xml")));
     e.version = RechnungsEingabe::Version::V1_2;
 
     // Keeping the existing file ends the generation: nothing written, nothing stored.
     int gefragt = 0;
     ErzeugungsFragen nein{[&](const QString&) { return ++gefragt, false; }, [] { return true; }};
-    EXPECT_EQ(XRechnungErstellen(e, true, nein).ausgang, A::Abgebrochen);
+    EXPECT_EQ(XRechnungErstellen(e, true, v, nein).wertOder(A::Erzeugt), A::Abgebrochen);
     EXPECT_EQ(gefragt, 1);
     EXPECT_EQ(lesen(m_ordner.filePath(QStringLiteral("RE-2023-001.xml"))), erste);
     EXPECT_EQ(anzahl("tblRechnungKopf"), 1);
@@ -84,8 +87,8 @@ TEST_F(Erstellung, wiederholteErzeugungFragtVorDemUeberschreibenUndSpeichern) {
     // Replacing, but not storing again: the new file, no new rows.
     int speichernGefragt = 0;
     ErzeugungsFragen nurDatei{[](const QString&) { return true; }, [&] { return ++speichernGefragt, false; }};
-    const ErzeugungsErgebnis r = XRechnungErstellen(e, true, nurDatei);
-    EXPECT_EQ(r.ausgang, A::NichtGespeichert);
+    ErzeugungsVerlauf r;
+    EXPECT_EQ(XRechnungErstellen(e, true, r, nurDatei).wertOder(A::Erzeugt), A::NichtGespeichert);
     EXPECT_EQ(speichernGefragt, 1);
     EXPECT_NE(lesen(r.xmlDatei), erste);
     EXPECT_EQ(anzahl("tblRechnungKopf"), 1);
@@ -93,8 +96,10 @@ TEST_F(Erstellung, wiederholteErzeugungFragtVorDemUeberschreibenUndSpeichern) {
 
     // Storing once more: one new invoice under a new number, with its own positions and document.
     ErzeugungsFragen ja{[](const QString&) { return true; }, [] { return true; }};
-    const ErzeugungsErgebnis noch = XRechnungErstellen(e, true, ja);
-    ASSERT_EQ(noch.ausgang, A::Erzeugt) << noch.fehler.toStdString();
+    ErzeugungsVerlauf noch;
+    const auto ausgang = XRechnungErstellen(e, true, noch, ja);
+    ASSERT_TRUE(ausgang) << ausgang.text().toStdString();
+    ASSERT_EQ(*ausgang, A::Erzeugt);
     EXPECT_EQ(anzahl("tblRechnungKopf"), 2);
     EXPECT_EQ(anzahl("tblRechnungPositionen"), 6);
     EXPECT_EQ(
@@ -107,8 +112,8 @@ TEST_F(Erstellung, fehlerWerdenProtokolliertUndLassenNichtsHalbes) {
     // An attachment that cannot be read: no file, no rows.
     RechnungsEingabe ohneAnlage = e;
     ohneAnlage.anlagen[0][3] = m_ordner.filePath(QStringLiteral("fehlt.pdf"));
-    ErzeugungsErgebnis r = XRechnungErstellen(ohneAnlage, false);
-    EXPECT_EQ(r.ausgang, A::Fehlgeschlagen);
+    ErzeugungsVerlauf r;
+    EXPECT_EQ(XRechnungErstellen(ohneAnlage, false, r).fehler().meldung, 80);
     EXPECT_FALSE(r.dateiGeschrieben);
     EXPECT_TRUE(QDir(m_ordner.path()).entryList(QDir::Files).isEmpty());
     EXPECT_EQ(anzahl("tblRechnungKopf"), 0);
@@ -117,8 +122,7 @@ TEST_F(Erstellung, fehlerWerdenProtokolliertUndLassenNichtsHalbes) {
     // A folder that does not exist: the invoice is stored all the same, without a document.
     RechnungsEingabe ohneOrdner = e;
     ohneOrdner.ausgabeOrdner = m_ordner.filePath(QStringLiteral("gibt/es/nicht"));
-    r = XRechnungErstellen(ohneOrdner, false);
-    EXPECT_EQ(r.ausgang, A::Fehlgeschlagen);
+    EXPECT_EQ(XRechnungErstellen(ohneOrdner, false, r).fehler().meldung, 80);
     EXPECT_TRUE(r.gespeichert);
     EXPECT_FALSE(r.dokumentAbgelegt);
     EXPECT_EQ(logbuchFunktion(), QStringLiteral("SaveFile"));
@@ -129,8 +133,7 @@ TEST_F(Erstellung, fehlerWerdenProtokolliertUndLassenNichtsHalbes) {
     kaputt.rechnungsdaten[RechnungsEingabe::Rechnungsnummer] = QStringLiteral("RE-KAPUTT");
     kaputt.positionen[1][7] = QStringLiteral("viel");
     const int vorher = anzahl("tblRechnungKopf");
-    r = XRechnungErstellen(kaputt, false);
-    EXPECT_EQ(r.ausgang, A::Fehlgeschlagen);
+    EXPECT_EQ(XRechnungErstellen(kaputt, false, r).fehler().meldung, 80);
     EXPECT_TRUE(r.dateiGeschrieben);
     EXPECT_FALSE(r.gespeichert);
     EXPECT_EQ(anzahl("tblRechnungKopf"), vorher);

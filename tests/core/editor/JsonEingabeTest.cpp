@@ -23,19 +23,18 @@ QJsonObject beispiel() {
     return QJsonDocument::fromJson(f.readAll()).object();
 }
 
-std::optional<RechnungsEingabe> lies(const QJsonObject& o, QString* fehler) {
+Ergebnis<RechnungsEingabe> lies(const QJsonObject& o) {
     // Attachment paths in the sample are relative to the data folder.
     const QString alt = QDir::currentPath();
     QDir::setCurrent(QStringLiteral(KELNO_TESTDATEN_DIR));
-    auto e = RechnungAusJson(QJsonDocument(o).toJson(), fehler);
+    auto e = RechnungAusJson(QJsonDocument(o).toJson());
     QDir::setCurrent(alt);
     return e;
 }
 
 TEST(RechnungAusJson, fuelltFelderPositionenAnlagenUndSummen) {
-    QString fehler;
-    const auto e = lies(beispiel(), &fehler);
-    ASSERT_TRUE(e) << fehler.toStdString();
+    const auto e = lies(beispiel());
+    ASSERT_TRUE(e) << e.text().toStdString();
     EXPECT_EQ(e->rechnungsdaten[RechnungsEingabe::Rechnungsnummer], U("RE-2026-001"));
     EXPECT_EQ(e->rechnungsdaten[RechnungsEingabe::Betreff], U("ACB"));
     EXPECT_EQ(e->dokumentTypCode, U("380"));
@@ -114,18 +113,18 @@ TEST(RechnungAusJson, nenntDenFehlerhaftenWert) {
     for (const auto& f : faelle) {
         QJsonObject o = beispiel();
         f.aendern(o);
-        QString fehler;
-        EXPECT_FALSE(lies(o, &fehler)) << f.name;
-        EXPECT_EQ(fehler, U(f.erwartet)) << f.name;
+        const auto e = lies(o);
+        EXPECT_FALSE(e) << f.name;
+        EXPECT_EQ(e.text(), U(f.erwartet)) << f.name;
     }
 }
 
 TEST(RechnungAusJson, kaputtesJsonNenntDieZeile) {
-    QString fehler;
-    EXPECT_FALSE(RechnungAusJson("{\n  \"BT1\": \"x\",\n  oops\n}", &fehler));
-    EXPECT_TRUE(fehler.startsWith(U("kein gültiges JSON"))) << fehler.toStdString();
-    EXPECT_TRUE(fehler.endsWith(U("Zeile 3"))) << fehler.toStdString();
-    EXPECT_FALSE(RechnungAusJson("[1, 2]", &fehler));
+    const auto e = RechnungAusJson("{\n  \"BT1\": \"x\",\n  oops\n}");
+    EXPECT_FALSE(e);
+    EXPECT_TRUE(e.text().startsWith(U("kein gültiges JSON"))) << e.text().toStdString();
+    EXPECT_TRUE(e.text().endsWith(U("Zeile 3"))) << e.text().toStdString();
+    EXPECT_FALSE(RechnungAusJson("[1, 2]"));
 }
 
 TEST(RechnungAusJson, blankeFelderSindNichtLeer) {
@@ -133,9 +132,8 @@ TEST(RechnungAusJson, blankeFelderSindNichtLeer) {
     QJsonObject o = beispiel();
     o.insert(QStringLiteral("BT13"), U("   "));
     o.insert(QStringLiteral("BT56"), U(" "));
-    QString fehler;
-    const auto e = lies(o, &fehler);
-    ASSERT_TRUE(e) << fehler.toStdString();
+    const auto e = lies(o);
+    ASSERT_TRUE(e) << e.text().toStdString();
     EXPECT_EQ(e->rechnungsdaten[RechnungsEingabe::Bestellnummer], U("   "));
 }
 

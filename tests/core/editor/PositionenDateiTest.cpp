@@ -18,9 +18,8 @@ QStringList alsZellen(const RechnungsEingabe::Position& p) {
     return QStringList(p.begin(), p.end());
 }
 
-std::optional<QList<RechnungsEingabe::Position>> lies(const char* text, Dateiart art, QString* fehler,
-                                                      qsizetype erste = 1) {
-    return PositionenAusText(QByteArray(text), art, erste, {}, fehler);
+Ergebnis<QList<RechnungsEingabe::Position>> lies(const char* text, Dateiart art, qsizetype erste = 1) {
+    return PositionenAusText(QByteArray(text), art, erste, {});
 }
 
 TEST(PositionenExport, csvWieDieTabellenkalkulationSieLiest) {
@@ -41,10 +40,8 @@ TEST(PositionenExport, csvWieDieTabellenkalkulationSieLiest) {
 TEST(PositionenExport, dateiUndVerweigerterZugriff) {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(U("pos.txt"));
-    QString fehler;
-    bool verweigert = true;
-    ASSERT_TRUE(ListeExportierenText(PositionsKoepfeDE(), {{U("1"), U("A")}}, pfad, &fehler, &verweigert));
-    EXPECT_FALSE(verweigert);
+    const Ergebnis<> text = ListeExportierenText(PositionsKoepfeDE(), {{U("1"), U("A")}}, pfad);
+    ASSERT_TRUE(text);
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(),
@@ -52,24 +49,23 @@ TEST(PositionenExport, dateiUndVerweigerterZugriff) {
     f.close();
 
     ASSERT_TRUE(QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
-    const bool geschrieben =
-        ListeExportierenCSV(PositionsKoepfeDE(), {}, ordner.filePath(U("neu.csv")), &fehler, &verweigert);
+    const Ergebnis<> csv = ListeExportierenCSV(PositionsKoepfeDE(), {}, ordner.filePath(U("neu.csv")));
     QFile::setPermissions(ordner.path(),
                           QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
-    if (geschrieben)
+    if (csv)
         GTEST_SKIP() << "running with rights that ignore file permissions";
-    EXPECT_TRUE(verweigert) << fehler.toStdString();
+    EXPECT_EQ(csv.fehler().code, QFileDevice::PermissionsError) << csv.text().toStdString();
+    EXPECT_EQ(csv.fehler().meldung, kMeldungExportFehler);
 }
 
 TEST(PositionenImport, liestBeideArtenUndRechnetWieDieDatei) {
-    QString fehler;
     // The file is Windows-1252: "\xF6" is "ö".
     const auto csv = lies("A-1;B\xF6" "den (neu);-2;10,00;19;egal\r\n"
                           ";;;;\r\n"
                           "\r\n"
                           "B-2;Buch;1.000;0,125;7\r\n",
-                          Dateiart::CSV, &fehler, 3);
-    ASSERT_TRUE(csv) << fehler.toStdString();
+                          Dateiart::CSV, 3);
+    ASSERT_TRUE(csv) << csv.text().toStdString();
     ASSERT_EQ(csv->size(), 2);
     // The file's own signs stay; the text is cleaned without entity references.
     EXPECT_EQ(alsZellen(csv->at(0)), QStringList({U("3"), U("A-1"), U("Boeden  neu "), U("-2"), U("10,00"),
@@ -77,8 +73,8 @@ TEST(PositionenImport, liestBeideArtenUndRechnetWieDieDatei) {
     EXPECT_EQ(alsZellen(csv->at(1)), QStringList({U("4"), U("B-2"), U("Buch"), U("1.000"), U("0,125"), U("7"),
                                                   U("125"), U("133,75")}));
 
-    const auto tab = lies("X\tY & Z\t2,5\t4\t19,0\n", Dateiart::Text, &fehler);
-    ASSERT_TRUE(tab) << fehler.toStdString();
+    const auto tab = lies("X\tY & Z\t2,5\t4\t19,0\n", Dateiart::Text);
+    ASSERT_TRUE(tab) << tab.text().toStdString();
     EXPECT_EQ(alsZellen(tab->at(0)),
               QStringList({U("1"), U("X"), U("Y & Z"), U("2,5"), U("4"), U("19"), U("10"), U("11,9")}));
 }
@@ -100,30 +96,30 @@ TEST(PositionenImport, ganzOderGarNicht) {
         {"A\tB\t1\t1\t19\r\n", Dateiart::CSV, "Zeile 1"},
     };
     for (const Fall& f : faelle) {
-        QString fehler;
-        EXPECT_FALSE(lies(f.text, f.art, &fehler)) << f.text;
-        EXPECT_TRUE(fehler.contains(U(f.meldung))) << f.text << " -> " << fehler.toStdString();
+        const auto r = lies(f.text, f.art);
+        EXPECT_FALSE(r) << f.text;
+        EXPECT_EQ(r.fehler().meldung, 150) << f.text;
+        EXPECT_TRUE(r.text().contains(U(f.meldung))) << f.text << " -> " << r.text().toStdString();
     }
 }
 
 TEST(PositionenImport, exportierteListeLaesstSichWiederEinlesen) {
     QTemporaryDir ordner;
     QList<RechnungsEingabe::Position> positionen;
-    QString fehler;
     for (const auto& [artikel, menge, preis, satz] :
          {std::tuple{"A-1", "2", "10", "19"}, std::tuple{"B-2", "1,5", "1.234,50", "7"}})
-        positionen << *ArtikelHinzu(
-            positionen.size(), {U(artikel), U("Beschreibung"), U(menge), U(preis), U(satz)}, {}, &fehler);
+        positionen << *ArtikelHinzu(positionen.size(),
+                                    {U(artikel), U("Beschreibung"), U(menge), U(preis), U(satz)}, {});
     QList<QStringList> zeilen;
     for (const auto& p : positionen)
         zeilen << alsZellen(p);
     for (const auto& [koepfe, art] :
          {std::pair{PositionsKoepfeDE(), Dateiart::CSV}, std::pair{PositionsKoepfeGB(), Dateiart::Text}}) {
         const QString pfad = ordner.filePath(U("liste"));
-        ASSERT_TRUE(art == Dateiart::CSV ? ListeExportierenCSV(koepfe, zeilen, pfad, &fehler)
-                                         : ListeExportierenText(koepfe, zeilen, pfad, &fehler));
-        const auto wieder = PositionenImportieren(pfad, art, 1, {}, &fehler);
-        ASSERT_TRUE(wieder) << fehler.toStdString();
+        ASSERT_TRUE(art == Dateiart::CSV ? ListeExportierenCSV(koepfe, zeilen, pfad)
+                                         : ListeExportierenText(koepfe, zeilen, pfad));
+        const auto wieder = PositionenImportieren(pfad, art, 1, {});
+        ASSERT_TRUE(wieder) << wieder.text().toStdString();
         ASSERT_EQ(wieder->size(), 2);
         for (qsizetype i = 0; i < 2; ++i) {
             EXPECT_EQ(wieder->at(i)[1], positionen.at(i)[1]);
@@ -132,8 +128,9 @@ TEST(PositionenImport, exportierteListeLaesstSichWiederEinlesen) {
             EXPECT_EQ(wieder->at(i)[6], positionen.at(i)[6]);
         }
     }
-    EXPECT_FALSE(PositionenImportieren(ordner.filePath(U("fehlt.csv")), Dateiart::CSV, 1, {}, &fehler));
-    EXPECT_TRUE(fehler.contains(U("fehlt.csv")));
+    const auto fehlt = PositionenImportieren(ordner.filePath(U("fehlt.csv")), Dateiart::CSV, 1, {});
+    EXPECT_FALSE(fehlt);
+    EXPECT_TRUE(fehlt.text().contains(U("fehlt.csv")));
 }
 
 } // namespace

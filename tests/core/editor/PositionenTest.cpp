@@ -11,10 +11,9 @@ const QString kEuro = QStringLiteral("#,##0.00 ") + QChar(0x20AC);
 
 RechnungsEingabe::Position zeile(qsizetype n, const char* artikel, const char* menge, const char* preis,
                                  const char* ust) {
-    QString fehler;
-    auto z = ArtikelHinzu(n, {U(artikel), U("Beschreibung"), U(menge), U(preis), U(ust)}, {}, &fehler);
-    EXPECT_TRUE(z) << fehler.toStdString();
-    return z.value_or(RechnungsEingabe::Position{});
+    const auto z = ArtikelHinzu(n, {U(artikel), U("Beschreibung"), U(menge), U(preis), U(ust)}, {});
+    EXPECT_TRUE(z) << z.text().toStdString();
+    return z.wertOder(RechnungsEingabe::Position{});
 }
 
 TEST(ArtikelHinzu, fuelltDieZellenWieDieListeSieZeigt) {
@@ -49,35 +48,33 @@ TEST(ArtikelHinzu, fuelltDieZellenWieDieListeSieZeigt) {
 }
 
 TEST(ArtikelHinzu, saeubertTexteOhneSieZuEscapen) {
-    QString fehler;
     const auto z =
-        ArtikelHinzu(0, {U(" Böden & Türen "), U("Preis (netto) <A>"), U("1"), U("1"), U("19")}, {}, &fehler);
+        ArtikelHinzu(0, {U(" Böden & Türen "), U("Preis (netto) <A>"), U("1"), U("1"), U("19")}, {});
     ASSERT_TRUE(z);
     EXPECT_EQ((*z)[1], U("Boeden & Tueren"));
     EXPECT_EQ((*z)[2], U("Preis  netto  <A>"));
 }
 
 TEST(ArtikelHinzu, meldetMengeUndPreisDieKeineZahlSind) {
-    QString fehler;
-    EXPECT_FALSE(ArtikelHinzu(0, {U("A"), U("B"), U("zwei"), U("1"), U("19")}, {}, &fehler));
-    EXPECT_TRUE(fehler.contains(U("Menge"))) << fehler.toStdString();
-    EXPECT_FALSE(ArtikelHinzu(0, {U("A"), U("B"), U("1"), U("1.5"), U("19")}, {}, &fehler));
-    EXPECT_TRUE(fehler.contains(U("Preis"))) << fehler.toStdString();
-    EXPECT_FALSE(ArtikelHinzu(0, {U("A"), U("B"), U("1"), U("1"), U("x")}, {}, &fehler));
-    EXPECT_TRUE(fehler.contains(U("Ust"))) << fehler.toStdString();
+    for (const auto& [menge, preis, satz, feld] :
+         {std::tuple{"zwei", "1", "19", "Menge"}, std::tuple{"1", "1.5", "19", "Preis"},
+          std::tuple{"1", "1", "x", "Ust"}}) {
+        const auto z = ArtikelHinzu(0, {U("A"), U("B"), U(menge), U(preis), U(satz)}, {});
+        EXPECT_FALSE(z);
+        EXPECT_TRUE(z.text().contains(U(feld))) << z.text().toStdString();
+    }
 }
 
 TEST(ArtikelHinzu, nimmtNurDieSaetzeDieSummenUndDokumentKennen) {
     // Any other rate would be counted at the wrong rate in the totals.
     for (const char* satz : {"0", "16", "7,5", "-19", "190"}) {
-        QString fehler;
-        EXPECT_FALSE(ArtikelHinzu(0, {U("A"), U("B"), U("1"), U("10"), U(satz)}, {}, &fehler)) << satz;
-        EXPECT_TRUE(fehler.contains(U(satz))) << fehler.toStdString();
+        const auto z = ArtikelHinzu(0, {U("A"), U("B"), U("1"), U("10"), U(satz)}, {});
+        EXPECT_FALSE(z) << satz;
+        EXPECT_TRUE(z.text().contains(U(satz))) << z.text().toStdString();
     }
     for (const auto& [satz, text] : {std::pair{"19,0", "19"}, std::pair{" 7 ", "7"}, std::pair{"", "19"}}) {
-        QString fehler;
-        const auto z = ArtikelHinzu(0, {U("A"), U("B"), U("1"), U("10"), U(satz)}, {}, &fehler);
-        ASSERT_TRUE(z) << satz << fehler.toStdString();
+        const auto z = ArtikelHinzu(0, {U("A"), U("B"), U("1"), U("10"), U(satz)}, {});
+        ASSERT_TRUE(z) << satz << z.text().toStdString();
         EXPECT_EQ((*z)[5], U(text));
     }
 }

@@ -88,9 +88,8 @@ TEST_F(Uebernahme, dreiDatensaetzeGebenKopfUndDreiPositionen) {
     zeile(3, {{U("BT155"), U("C-3")}}); // quantity and price missing: 0, rate missing: 19
 
     QSqlQuery q = abfrage();
-    QString fehler;
-    const auto u = PositionenAusDB(q, 2, {}, &fehler, QDate(2024, 6, 1));
-    ASSERT_TRUE(u) << fehler.toStdString();
+    const auto u = PositionenAusDB(q, 2, {}, QDate(2024, 6, 1));
+    ASSERT_TRUE(u) << u.text().toStdString();
     EXPECT_TRUE(u->mitKopf);
     EXPECT_EQ(u->bt1, U("RE-77"));
     EXPECT_EQ(u->bt2, U("05.03.2024"));
@@ -116,9 +115,10 @@ TEST_F(Uebernahme, fehlendeSpalteOderFalscherWertAendertNichts) {
     tabelle(U("BT152"));
     zeile(1, {{U("BT1"), U("RE-1")}, {U("BT129"), 1}, {U("BT146"), 1}});
     QSqlQuery q = abfrage();
-    QString fehler;
-    EXPECT_FALSE(PositionenAusDB(q, 0, {}, &fehler));
-    EXPECT_TRUE(fehler.contains(U("BT152"))) << fehler.toStdString();
+    const auto u = PositionenAusDB(q, 0, {});
+    EXPECT_FALSE(u);
+    EXPECT_EQ(u.fehler().meldung, 60);
+    EXPECT_TRUE(u.text().contains(U("BT152"))) << u.text().toStdString();
 }
 
 TEST_F(Uebernahme, jederWertWirdVorDerUebernahmeGeprueft) {
@@ -146,8 +146,9 @@ TEST_F(Uebernahme, jederWertWirdVorDerUebernahmeGeprueft) {
         setzen.addBindValue(kopf ? nr - 1 : nr);
         ASSERT_TRUE(setzen.exec());
         QSqlQuery q = abfrage();
-        QString fehler;
-        EXPECT_FALSE(PositionenAusDB(q, 0, {}, &fehler)) << f.spalte;
+        const auto u = PositionenAusDB(q, 0, {});
+        EXPECT_FALSE(u) << f.spalte;
+        const QString& fehler = u.text();
         EXPECT_TRUE(fehler.contains(QLatin1String(f.spalte)) && fehler.contains(f.wert.toString()) &&
                     fehler.contains(kopf ? U("Datensatz 1") : U("Datensatz 2")))
             << fehler.toStdString();

@@ -103,14 +103,14 @@ TEST(CiiAnlagen, AltesExcelNurInVersion12) {
     RechnungsEingabe e = Vollstaendig();
     e.anlagen = {Datei(QStringLiteral("Aufmass.xls"), QStringLiteral("Aufmaß"), pfad)};
     e.version = RechnungsEingabe::Version::V2_2;
-    const XmlErgebnis v22 = XRechnungErzeugen(e);
+    const Ergebnis<QByteArray> v22 = XRechnungErzeugen(e);
     EXPECT_FALSE(v22.ok());
-    EXPECT_TRUE(v22.fehler.contains(pfad)) << v22.fehler.toStdString();
-    EXPECT_TRUE(v22.dokument.isEmpty());
+    EXPECT_TRUE(v22.text().contains(pfad)) << v22.text().toStdString();
+    EXPECT_TRUE(v22.wertOder({}).isEmpty());
     e.version = RechnungsEingabe::Version::V1_2;
-    const XmlErgebnis v12 = XRechnungErzeugen(e);
-    ASSERT_TRUE(v12.ok()) << v12.fehler.toStdString();
-    EXPECT_TRUE(v12.dokument.contains("filename=\"Aufmass.xls\" mimeCode=\"application/vnd.ms-excel\">"));
+    const Ergebnis<QByteArray> v12 = XRechnungErzeugen(e);
+    ASSERT_TRUE(v12.ok()) << v12.text().toStdString();
+    EXPECT_TRUE(v12->contains("filename=\"Aufmass.xls\" mimeCode=\"application/vnd.ms-excel\">"));
 }
 
 TEST(CiiAnlagen, UnbekannteEndungOhneInhaltGrossgeschriebeneMitInhalt) {
@@ -196,10 +196,10 @@ TEST_P(CiiAnlageUnlesbar, StopptMitDateipfad) {
     RechnungsEingabe e = Vollstaendig();
     e.anlagen = DreiAnlagen();
     e.anlagen.insert(1, Datei(QStringLiteral("x"), QStringLiteral("y"), pfad));
-    const XmlErgebnis r = XRechnungErzeugen(e);
+    const Ergebnis<QByteArray> r = XRechnungErzeugen(e);
     EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(r.dokument.isEmpty());
-    EXPECT_TRUE(r.fehler.contains(QStringLiteral("\"%1\"").arg(pfad))) << qPrintable(r.fehler);
+    EXPECT_TRUE(r.wertOder({}).isEmpty());
+    EXPECT_TRUE(r.text().contains(QStringLiteral("\"%1\"").arg(pfad))) << qPrintable(r.text());
 }
 
 INSTANTIATE_TEST_SUITE_P(Faelle, CiiAnlageUnlesbar,

@@ -55,19 +55,19 @@ std::string ErsteAbweichung(const QByteArray& ist, const QByteArray& soll) {
 class CiiGolden : public ::testing::TestWithParam<Golden> {};
 
 TEST_P(CiiGolden, DokumentGleichGoldenDatei) {
-    const XmlErgebnis r = XRechnungErzeugen(GetParam().eingabe());
-    ASSERT_TRUE(r.ok()) << qPrintable(r.fehler);
-    SchemaGueltig(r.dokument);
+    const Ergebnis<QByteArray> r = XRechnungErzeugen(GetParam().eingabe());
+    ASSERT_TRUE(r.ok()) << qPrintable(r.text());
+    SchemaGueltig(*r);
 
     QFile datei(Testdaten(QString::fromLatin1(GetParam().datei)));
     if (qEnvironmentVariableIntValue("KELNO_GOLDEN_NEU") == 1) {
         ASSERT_TRUE(datei.open(QIODevice::WriteOnly));
-        datei.write(r.dokument);
+        datei.write(*r);
         GTEST_SKIP() << "neu geschrieben: " << qPrintable(datei.fileName());
     }
     ASSERT_TRUE(datei.open(QIODevice::ReadOnly)) << qPrintable(datei.fileName());
     const QByteArray soll = datei.readAll();
-    EXPECT_TRUE(r.dokument == soll) << ErsteAbweichung(r.dokument, soll);
+    EXPECT_TRUE(*r == soll) << ErsteAbweichung(*r, soll);
 }
 
 INSTANTIATE_TEST_SUITE_P(Versionen, CiiGolden,

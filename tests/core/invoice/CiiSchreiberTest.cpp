@@ -11,7 +11,7 @@ using V = RechnungsEingabe::Version;
 using namespace testhilfe;
 
 TEST(CiiRahmen, KopfzeilenUndZeilenformat) {
-    const QByteArray dok = XRechnungErzeugen(MehrerePositionen(V::V2_2)).dokument;
+    const QByteArray dok = XRechnungErzeugen(MehrerePositionen(V::V2_2)).wertOder({});
     SchemaGueltig(dok);
     const QString text = QString::fromUtf8(dok);
     const QStringList z = Zeilen(text);
@@ -68,11 +68,11 @@ TEST(CiiRahmen, VersionBestimmtProfilUndSteuerwaehrung) {
 }
 
 TEST(CiiRahmen, JedeErzeugungBeginntNeu) {
-    const QByteArray erst = XRechnungErzeugen(Vollstaendig()).dokument;
+    const QByteArray erst = XRechnungErzeugen(Vollstaendig()).wertOder({});
     RechnungsEingabe andere = MehrerePositionen(V::V1_2);
     andere.anlagen = DreiAnlagen();
     ASSERT_TRUE(XRechnungErzeugen(andere).ok());
-    EXPECT_EQ(XRechnungErzeugen(Vollstaendig()).dokument, erst);
+    EXPECT_EQ(XRechnungErzeugen(Vollstaendig()).wertOder({}), erst);
 }
 
 // One header field changed, one line expected exactly as written.
@@ -131,10 +131,10 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CiiKopf, LeeresDatumGibtLeerenWert) {
     RechnungsEingabe e = Vollstaendig();
     e.rechnungsdaten[E::Faelligkeitsdatum] = QStringLiteral("  ");
-    const XmlErgebnis r = XRechnungErzeugen(e);
-    ASSERT_TRUE(r.ok()) << qPrintable(r.fehler);
+    const Ergebnis<QByteArray> r = XRechnungErzeugen(e);
+    ASSERT_TRUE(r.ok()) << qPrintable(r.text());
     EXPECT_TRUE(
-        Zeilen(QString::fromUtf8(r.dokument))
+        Zeilen(QString::fromUtf8(*r))
             .contains(QStringLiteral("\t\t\t\t<udt:DateTimeString format=\"102\"></udt:DateTimeString>")));
 }
 
@@ -265,10 +265,10 @@ class CiiFehler : public ::testing::TestWithParam<FehlerFall> {};
 TEST_P(CiiFehler, KeinDokumentUndGenaueMeldung) {
     RechnungsEingabe e = MehrerePositionen(V::V2_2);
     GetParam().aendern(e);
-    const XmlErgebnis r = XRechnungErzeugen(e);
+    const Ergebnis<QByteArray> r = XRechnungErzeugen(e);
     EXPECT_FALSE(r.ok());
-    EXPECT_TRUE(r.dokument.isEmpty());
-    EXPECT_EQ(r.fehler, GetParam().meldung);
+    EXPECT_TRUE(r.wertOder({}).isEmpty());
+    EXPECT_EQ(r.text(), GetParam().meldung);
 }
 
 INSTANTIATE_TEST_SUITE_P(

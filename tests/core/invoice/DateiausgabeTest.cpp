@@ -54,8 +54,8 @@ TEST(Dateiausgabe, SchreibtTextMitCrLfOhneBom) {
     const QString pfad = XmlDateiPfad(ordner.path(), QStringLiteral("RE-2023-001"));
     EXPECT_EQ(pfad, ordner.path() + QStringLiteral("/RE-2023-001.xml"));
     const QByteArray text = QStringLiteral("<a>Grüße</a>\r\n</rsm:CrossIndustryInvoice>").toUtf8();
-    QString fehler;
-    ASSERT_TRUE(SaveFile(text, pfad, &fehler)) << qPrintable(fehler);
+    const Ergebnis<> gespeichert = SaveFile(text, pfad);
+    ASSERT_TRUE(gespeichert.ok()) << qPrintable(gespeichert.text());
     const QByteArray datei = Lesen(pfad);
     EXPECT_EQ(datei, text + "\r\n");
     EXPECT_TRUE(datei.endsWith("</rsm:CrossIndustryInvoice>\r\n"));
@@ -70,8 +70,8 @@ TEST(Dateiausgabe, SchreibtTextMitCrLfOhneBom) {
 TEST(Dateiausgabe, ErsetztVorhandeneDatei) {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("RE-1.xml"));
-    ASSERT_TRUE(SaveFile(QByteArray(5000, 'x'), pfad, nullptr));
-    ASSERT_TRUE(SaveFile("neu", pfad, nullptr));
+    ASSERT_TRUE(SaveFile(QByteArray(5000, 'x'), pfad).ok());
+    ASSERT_TRUE(SaveFile("neu", pfad).ok());
     EXPECT_EQ(Lesen(pfad), QByteArray("neu\r\n"));
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::Files | QDir::Hidden),
               QStringList{QStringLiteral("RE-1.xml")});
@@ -87,8 +87,9 @@ TEST(Dateiausgabe, FehlschlagHinterlaesstKeineDatei) {
     }
     for (const QString& pfad :
          {datei + QStringLiteral("/RE-1.xml"), ordner.filePath(QStringLiteral("fehlt/RE-1.xml"))}) {
-        QString fehler;
-        EXPECT_FALSE(SaveFile("<x/>", pfad, &fehler)) << qPrintable(pfad);
+        const Ergebnis<> r = SaveFile("<x/>", pfad);
+        const QString& fehler = r.text();
+        EXPECT_FALSE(r.ok()) << qPrintable(pfad);
         EXPECT_TRUE(fehler.startsWith(QStringLiteral("Fehler beim erstellen der Datei %1: ").arg(pfad)))
             << qPrintable(fehler);
         EXPECT_GT(fehler.size(), QStringLiteral("Fehler beim erstellen der Datei %1: ").arg(pfad).size());
@@ -97,15 +98,16 @@ TEST(Dateiausgabe, FehlschlagHinterlaesstKeineDatei) {
     EXPECT_EQ(QDir(ordner.path()).entryList(QDir::AllEntries | QDir::Hidden | QDir::NoDotAndDotDot),
               QStringList{QStringLiteral("keinordner")});
 
-    QString fehler;
-    EXPECT_FALSE(SaveFile("<x/>", XmlDateiPfad(QString(), QStringLiteral("RE-1")), &fehler));
+    const Ergebnis<> ohneOrdner = SaveFile("<x/>", XmlDateiPfad(QString(), QStringLiteral("RE-1")));
+    const QString& fehler = ohneOrdner.text();
+    EXPECT_FALSE(ohneOrdner.ok());
     EXPECT_TRUE(fehler.startsWith(QStringLiteral("Fehler beim erstellen der Datei ")));
 }
 
 TEST(Dateiausgabe, OrdnerOhneSchreibrechtBehaeltAlteDatei) {
     QTemporaryDir ordner;
     const QString pfad = ordner.filePath(QStringLiteral("RE-1.xml"));
-    ASSERT_TRUE(SaveFile("alt", pfad, nullptr));
+    ASSERT_TRUE(SaveFile("alt", pfad).ok());
     QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::ExeOwner);
     QFile probe(ordner.filePath(QStringLiteral("probe")));
     if (probe.open(QIODevice::WriteOnly)) { // root ignores the permissions
@@ -113,8 +115,7 @@ TEST(Dateiausgabe, OrdnerOhneSchreibrechtBehaeltAlteDatei) {
         QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
         GTEST_SKIP() << "Schreibrechte werden für diesen Benutzer nicht durchgesetzt";
     }
-    QString fehler;
-    EXPECT_FALSE(SaveFile("neu", pfad, &fehler));
+    EXPECT_FALSE(SaveFile("neu", pfad).ok());
     QFile::setPermissions(ordner.path(), QFile::ReadOwner | QFile::WriteOwner | QFile::ExeOwner);
     EXPECT_EQ(Lesen(pfad), QByteArray("alt\r\n"));
 }

@@ -51,15 +51,15 @@ TEST_P(ValidateCii, OffizielleRegelnBestanden) {
         GTEST_SKIP() << "validate-cii fehlt (" << qPrintable(programm) << "): Regelprüfung übersprungen";
 
     const RechnungsEingabe e = GetParam().eingabe();
-    const XmlErgebnis r = XRechnungErzeugen(e);
-    ASSERT_TRUE(r.ok()) << qPrintable(r.fehler);
-    SchemaGueltig(r.dokument);
+    const Ergebnis<QByteArray> r = XRechnungErzeugen(e);
+    ASSERT_TRUE(r.ok()) << qPrintable(r.text());
+    SchemaGueltig(*r);
 
     QTemporaryDir ordner;
     ASSERT_TRUE(ordner.isValid());
     const QString pfad = XmlDateiPfad(ordner.path(), e.rechnungsdaten[RechnungsEingabe::Rechnungsnummer]);
-    QString fehler;
-    ASSERT_TRUE(SaveFile(r.dokument, pfad, &fehler)) << qPrintable(fehler);
+    const Ergebnis<> datei = SaveFile(*r, pfad);
+    ASSERT_TRUE(datei.ok()) << qPrintable(datei.text());
 
     QProcess p;
     p.setProcessChannelMode(QProcess::MergedChannels);

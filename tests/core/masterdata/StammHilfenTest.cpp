@@ -2,8 +2,12 @@
 #include "DatenbankFixture.h"
 
 #include "app/Einstellungen.h"
+#include "masterdata/Datenbankwahl.h"
+#include "masterdata/Logodatei.h"
 #include "masterdata/Stammdaten.h"
-#include "masterdata/modStammdaten.h"
+#include "masterdata/Stammlisten.h"
+#include "masterdata/Webadressen.h"
+#include "masterdata/Zeichenzaehler.h"
 
 #include <QFile>
 #include <QSettings>
@@ -13,7 +17,7 @@ namespace {
 
 using StammListenTest = DatenbankTest;
 
-Speicherergebnis speichern(const Stammtabelle& t, const QString& typ, qint32 ref, const QVariantMap& w) {
+Ergebnis<Gespeichert> speichern(const Stammtabelle& t, const QString& typ, qint32 ref, const QVariantMap& w) {
     Stammdaten s;
     EXPECT_TRUE(s.Oeffnen(t, typ, ref));
     s.Neu();
@@ -28,12 +32,12 @@ QVariantMap person(const QString& name) {
 }
 
 TEST_P(StammListenTest, ListenDesAdressfensters) {
-    ASSERT_TRUE(speichern(AdressenTabelle(), QStringLiteral("M"), 0, person(QStringLiteral("Sender"))).ok);
-    ASSERT_TRUE(speichern(AdressenTabelle(), QStringLiteral("K"), 0, person(QStringLiteral("Kunde"))).ok);
-    ASSERT_TRUE(speichern(KontakteTabelle(), QStringLiteral("K"), 2, person(QStringLiteral("Frau K"))).ok);
-    ASSERT_TRUE(speichern(KontakteTabelle(), QStringLiteral("M"), 1, person(QStringLiteral("Herr M"))).ok);
+    ASSERT_TRUE(speichern(AdressenTabelle(), QStringLiteral("M"), 0, person(QStringLiteral("Sender"))));
+    ASSERT_TRUE(speichern(AdressenTabelle(), QStringLiteral("K"), 0, person(QStringLiteral("Kunde"))));
+    ASSERT_TRUE(speichern(KontakteTabelle(), QStringLiteral("K"), 2, person(QStringLiteral("Frau K"))));
+    ASSERT_TRUE(speichern(KontakteTabelle(), QStringLiteral("M"), 1, person(QStringLiteral("Herr M"))));
     // Same number, other type: not the customer's contact.
-    ASSERT_TRUE(speichern(KontakteTabelle(), QStringLiteral("M"), 2, person(QStringLiteral("Fremd"))).ok);
+    ASSERT_TRUE(speichern(KontakteTabelle(), QStringLiteral("M"), 2, person(QStringLiteral("Fremd"))));
 
     const QList<QStringList> kontakte = KontakteDerAdresse(2, QStringLiteral("K"));
     ASSERT_EQ(kontakte.size(), 1);
@@ -44,13 +48,11 @@ TEST_P(StammListenTest, ListenDesAdressfensters) {
     ASSERT_TRUE(speichern(BankenTabelle(), QStringLiteral("M"), 1,
                           {{QStringLiteral("IBAN"), QStringLiteral("DE1")},
                            {QStringLiteral("Bankname"), QStringLiteral("B1")},
-                           {QStringLiteral("StandardKontoJN"), true}})
-                    .ok);
+                           {QStringLiteral("StandardKontoJN"), true}}));
     ASSERT_TRUE(speichern(BankenTabelle(), QStringLiteral("K"), 2,
                           {{QStringLiteral("IBAN"), QStringLiteral("DE2")},
                            {QStringLiteral("Bankname"), QStringLiteral("B2")},
-                           {QStringLiteral("StandardKontoJN"), false}})
-                    .ok);
+                           {QStringLiteral("StandardKontoJN"), false}}));
     const QList<QStringList> banken = AlleBanken();
     ASSERT_EQ(banken.size(), 2) << "the bank list shows the accounts of every owner";
     EXPECT_EQ(banken[0][4], QStringLiteral("X"));
@@ -59,8 +61,7 @@ TEST_P(StammListenTest, ListenDesAdressfensters) {
     EXPECT_TRUE(banken[0][5].contains(QLatin1Char('.'))) << banken[0][5].toStdString();
 
     ASSERT_TRUE(speichern(ZahlungsbedingungenTabelle(QStringLiteral("DE")), QStringLiteral("M"), 1,
-                          {{QStringLiteral("ZahlungsbedingungDE"), QStringLiteral("sofort")}})
-                    .ok);
+                          {{QStringLiteral("ZahlungsbedingungDE"), QStringLiteral("sofort")}}));
     EXPECT_EQ(AlleZahlungsbedingungen(QStringLiteral("DE")).value(0).value(1), QStringLiteral("sofort"));
     EXPECT_EQ(AlleZahlungsbedingungen(QStringLiteral("GB")).value(0).value(1), QString());
 }

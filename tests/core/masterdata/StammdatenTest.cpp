@@ -14,8 +14,8 @@ protected:
     qint32 senderAnlegen() {
         Stammdaten a;
         EXPECT_TRUE(a.Oeffnen(AdressenTabelle(), QStringLiteral("M")));
-        const Speicherergebnis e = a.Speichern(adresse(QStringLiteral("Muster GmbH")));
-        EXPECT_TRUE(e.ok) << e.fehlerText.toStdString();
+        const Ergebnis<Gespeichert> e = a.Speichern(adresse(QStringLiteral("Muster GmbH")));
+        EXPECT_TRUE(e) << e.text().toStdString();
         return a.schluesselwert().toInt();
     }
     static QVariantMap adresse(const QString& name) {
@@ -39,7 +39,7 @@ protected:
         ASSERT_TRUE(b.Oeffnen(BankenTabelle(), QStringLiteral("M"), sender));
         for (const QString& n : namen) {
             b.Neu();
-            ASSERT_TRUE(b.Speichern(bank(QStringLiteral("DE0%1").arg(n.size()), n)).ok);
+            ASSERT_TRUE(b.Speichern(bank(QStringLiteral("DE0%1").arg(n.size()), n)));
         }
         b.Navigieren(0);
     }
@@ -56,10 +56,11 @@ TEST_P(StammdatenTest, ErsterSatzBekommtNummerInhaberUndAnlagestempel) {
     EXPECT_FALSE(b.hatAktuellen());
     const QDateTime vorher = QDateTime::currentDateTime().addSecs(-1);
     // Save without New on an empty owner creates the first record.
-    const Speicherergebnis e = b.Speichern(bank(QStringLiteral("DE02 1001 "), QStringLiteral("  Bank A  ")));
-    ASSERT_TRUE(e.ok) << e.fehlerText.toStdString();
-    EXPECT_TRUE(e.anlage);
-    EXPECT_EQ(e.meldung, 1);
+    const Ergebnis<Gespeichert> e =
+        b.Speichern(bank(QStringLiteral("DE02 1001 "), QStringLiteral("  Bank A  ")));
+    ASSERT_TRUE(e) << e.text().toStdString();
+    EXPECT_TRUE(e->anlage);
+    EXPECT_EQ(e->meldung, 1);
 
     QSqlQuery q(t->db());
     ASSERT_TRUE(AbfrageAusfuehren(q,
@@ -93,13 +94,13 @@ TEST_P(StammdatenTest, NeuSpeichernSpeichernLegtAnUndAendertDann) {
     ASSERT_TRUE(b.Oeffnen(BankenTabelle(), QStringLiteral("M"), sender));
     b.Neu();
     EXPECT_TRUE(b.neuModus());
-    const Speicherergebnis eins = b.Speichern(bank(QStringLiteral("DE01"), QStringLiteral("Erste")));
-    ASSERT_TRUE(eins.ok);
-    EXPECT_EQ(eins.meldung, 1);
+    const Ergebnis<Gespeichert> eins = b.Speichern(bank(QStringLiteral("DE01"), QStringLiteral("Erste")));
+    ASSERT_TRUE(eins);
+    EXPECT_EQ(eins->meldung, 1);
     EXPECT_FALSE(b.neuModus());
-    const Speicherergebnis zwei = b.Speichern(bank(QStringLiteral("DE01"), QStringLiteral("Geändert")));
-    ASSERT_TRUE(zwei.ok);
-    EXPECT_EQ(zwei.meldung, 2);
+    const Ergebnis<Gespeichert> zwei = b.Speichern(bank(QStringLiteral("DE01"), QStringLiteral("Geändert")));
+    ASSERT_TRUE(zwei);
+    EXPECT_EQ(zwei->meldung, 2);
     EXPECT_EQ(einWert(t->db(), QStringLiteral("SELECT COUNT(*) FROM tblBanken")).toInt(), 1);
     EXPECT_EQ(einWert(t->db(), QStringLiteral("SELECT Bankname FROM tblBanken")).toString(),
               QStringLiteral("Geändert"));
@@ -116,9 +117,9 @@ TEST_P(StammdatenTest, NeuDannWeiterDannSpeichernLegtEinenNeuenSatzAn) {
     b.Neu();
     b.Navigieren(2); // moving does not leave creation mode
     EXPECT_TRUE(b.neuModus());
-    const Speicherergebnis e = b.Speichern(bank(QStringLiteral("DE09"), QStringLiteral("C")));
-    ASSERT_TRUE(e.ok);
-    EXPECT_TRUE(e.anlage);
+    const Ergebnis<Gespeichert> e = b.Speichern(bank(QStringLiteral("DE09"), QStringLiteral("C")));
+    ASSERT_TRUE(e);
+    EXPECT_TRUE(e->anlage);
     EXPECT_EQ(b.anzahl(), 3);
     EXPECT_EQ(einWert(t->db(), QStringLiteral("SELECT Bankname FROM tblBanken WHERE BankID = 2")).toString(),
               QStringLiteral("B"));
@@ -154,14 +155,16 @@ TEST_P(StammdatenTest, LoeschenEntferntUndLaesstNichtsAktuell) {
     const qint32 sender = senderAnlegen();
     Stammdaten b;
     banken(b, sender, {QStringLiteral("A"), QStringLiteral("B")});
-    const Loeschergebnis e = b.Loeschen();
-    EXPECT_EQ(e.art, Loeschergebnis::Geloescht);
-    EXPECT_EQ(e.meldung, 3);
+    const Ergebnis<Loeschung> e = b.Loeschen();
+    ASSERT_TRUE(e) << e.text().toStdString();
+    EXPECT_TRUE(e->geloescht);
+    EXPECT_EQ(e->meldung, 3);
     EXPECT_EQ(b.anzahl(), 1);
     EXPECT_FALSE(b.hatAktuellen());
     // The emptied window saves a new record instead of overwriting the remaining one.
-    const Speicherergebnis s = b.Speichern(bank(QStringLiteral("DE7"), QStringLiteral("Neu")));
-    EXPECT_TRUE(s.anlage);
+    const Ergebnis<Gespeichert> s = b.Speichern(bank(QStringLiteral("DE7"), QStringLiteral("Neu")));
+    ASSERT_TRUE(s);
+    EXPECT_TRUE(s->anlage);
     EXPECT_EQ(einWert(t->db(), QStringLiteral("SELECT Bankname FROM tblBanken WHERE BankID = 2")).toString(),
               QStringLiteral("B"));
     b.Navigieren(0);
@@ -173,23 +176,23 @@ TEST_P(StammdatenTest, KundeMitKontaktenWirdNichtGeloescht) {
     senderAnlegen();
     Stammdaten kunden;
     ASSERT_TRUE(kunden.Oeffnen(AdressenTabelle(), QStringLiteral("K")));
-    ASSERT_TRUE(kunden.Speichern(adresse(QStringLiteral("Kunde AG"))).ok);
+    ASSERT_TRUE(kunden.Speichern(adresse(QStringLiteral("Kunde AG"))));
     const qint32 kunde = kunden.schluesselwert().toInt();
     Stammdaten kontakte;
     ASSERT_TRUE(kontakte.Oeffnen(KontakteTabelle(), QStringLiteral("K"), kunde));
-    ASSERT_TRUE(kontakte.Speichern(adresse(QStringLiteral("Frau Meier"))).ok);
+    ASSERT_TRUE(kontakte.Speichern(adresse(QStringLiteral("Frau Meier"))));
     EXPECT_EQ(einWert(t->db(), QStringLiteral("SELECT RefID FROM tblKontakte WHERE ATyp = 'K'")).toInt(),
               kunde);
 
-    const Loeschergebnis e = kunden.Loeschen();
-    EXPECT_EQ(e.art, Loeschergebnis::Referenziert);
-    EXPECT_EQ(e.meldung, 28);
+    const Ergebnis<Loeschung> e = kunden.Loeschen();
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.fehler().meldung, 28);
     EXPECT_TRUE(kunden.hatAktuellen()) << "a refused delete keeps the record shown";
     EXPECT_EQ(einWert(t->db(), QStringLiteral("SELECT COUNT(*) FROM tblAdressen WHERE ATyp = 'K'")).toInt(),
               1);
     // Without its contact the customer goes.
-    EXPECT_EQ(kontakte.Loeschen().art, Loeschergebnis::Geloescht);
-    EXPECT_EQ(kunden.Loeschen().art, Loeschergebnis::Geloescht);
+    EXPECT_TRUE(kontakte.Loeschen().wertOder({}).geloescht);
+    EXPECT_TRUE(kunden.Loeschen().wertOder({}).geloescht);
 }
 
 TEST_P(StammdatenTest, SucheWoertlichOhneGrossKleinUndAbDemAktuellen) {
@@ -199,7 +202,7 @@ TEST_P(StammdatenTest, SucheWoertlichOhneGrossKleinUndAbDemAktuellen) {
     for (const QString& n : {QStringLiteral("Sparkasse Oberhavel"), QStringLiteral("O'Reilly Bank"),
                              QStringLiteral("100% Bank"), QStringLiteral("Volksbank Mitte")}) {
         b.Neu();
-        ASSERT_TRUE(b.Speichern(bank(QStringLiteral("DE00"), n, QStringLiteral("Inhaber"))).ok);
+        ASSERT_TRUE(b.Speichern(bank(QStringLiteral("DE00"), n, QStringLiteral("Inhaber"))));
     }
     struct Fall {
         QString suche;
@@ -233,7 +236,7 @@ TEST_P(StammdatenTest, SprachspalteDeutschDannEnglischImSelbenSatz) {
     const qint32 sender = senderAnlegen();
     Stammdaten de;
     ASSERT_TRUE(de.Oeffnen(ZahlungsbedingungenTabelle(QStringLiteral("DE")), QStringLiteral("M"), sender));
-    ASSERT_TRUE(de.Speichern({{QStringLiteral("ZahlungsbedingungDE"), QStringLiteral("14 Tage netto ")}}).ok);
+    ASSERT_TRUE(de.Speichern({{QStringLiteral("ZahlungsbedingungDE"), QStringLiteral("14 Tage netto ")}}));
 
     Stammdaten gb;
     ASSERT_TRUE(gb.Oeffnen(ZahlungsbedingungenTabelle(QStringLiteral("GB")), QStringLiteral("M"), sender));
@@ -241,10 +244,10 @@ TEST_P(StammdatenTest, SprachspalteDeutschDannEnglischImSelbenSatz) {
     EXPECT_EQ(gb.text(gb.tabelle().spalten.at(0).name), QString()) << "the English column is still empty";
     // Null in the other language counts as empty text in the search.
     EXPECT_EQ(gb.Suchen(QStringLiteral("tage")), Suchergebnis::Gefunden);
-    const Speicherergebnis e =
+    const Ergebnis<Gespeichert> e =
         gb.Speichern({{QStringLiteral("ZahlungsbedingungGB"), QStringLiteral("14 days net")}});
-    ASSERT_TRUE(e.ok);
-    EXPECT_EQ(e.meldung, 2);
+    ASSERT_TRUE(e);
+    EXPECT_EQ(e->meldung, 2);
     QSqlQuery q(t->db());
     ASSERT_TRUE(AbfrageAusfuehren(
         q, QStringLiteral("SELECT ZahlungsbedingungDE, ZahlungsbedingungGB FROM tblZahlungsbedingungen"),
@@ -260,9 +263,9 @@ TEST_P(StammdatenTest, FehlgeschlagenesSpeichernProtokolliertUndBleibtImModus) {
     Stammdaten b;
     ASSERT_TRUE(b.Oeffnen(BankenTabelle(), QStringLiteral("M"), sender));
     ausfuehren(t->db(), QStringLiteral("DELETE FROM tblNummernkreise WHERE Schluessel = 'BAK'"));
-    const Speicherergebnis e = b.Speichern(bank(QStringLiteral("DE1"), QStringLiteral("X")));
-    EXPECT_FALSE(e.ok);
-    EXPECT_EQ(e.meldung, 4);
+    const Ergebnis<Gespeichert> e = b.Speichern(bank(QStringLiteral("DE1"), QStringLiteral("X")));
+    EXPECT_FALSE(e);
+    EXPECT_EQ(e.fehler().meldung, 4);
     EXPECT_EQ(einWert(t->db(),
                       QStringLiteral("SELECT COUNT(*) FROM tblLogbuch WHERE Funktionsname = ? "
                                      "AND Beschreibung = ?"),
@@ -273,15 +276,15 @@ TEST_P(StammdatenTest, FehlgeschlagenesSpeichernProtokolliertUndBleibtImModus) {
     EXPECT_EQ(einWert(t->db(), QStringLiteral("SELECT COUNT(*) FROM tblBanken")).toInt(), 0);
     // Creation is tried again once the range is back.
     ausfuehren(t->db(), QStringLiteral("INSERT INTO tblNummernkreise (Schluessel, Wert) VALUES ('BAK', 0)"));
-    const Speicherergebnis nochmal = b.Speichern(bank(QStringLiteral("DE1"), QStringLiteral("X")));
-    EXPECT_TRUE(nochmal.ok);
-    EXPECT_EQ(nochmal.meldung, 1);
+    const Ergebnis<Gespeichert> nochmal = b.Speichern(bank(QStringLiteral("DE1"), QStringLiteral("X")));
+    ASSERT_TRUE(nochmal);
+    EXPECT_EQ(nochmal->meldung, 1);
 
     // A change of a record another workstation deleted is reported, not taken for a success.
     ausfuehren(t->db(), QStringLiteral("DELETE FROM tblBanken"));
-    const Speicherergebnis weg = b.Speichern(bank(QStringLiteral("DE1"), QStringLiteral("Y")));
-    EXPECT_FALSE(weg.ok);
-    EXPECT_EQ(weg.meldung, 5);
+    const Ergebnis<Gespeichert> weg = b.Speichern(bank(QStringLiteral("DE1"), QStringLiteral("Y")));
+    EXPECT_FALSE(weg);
+    EXPECT_EQ(weg.fehler().meldung, 5);
 }
 
 TEST_P(StammdatenTest, AdresseMitLogoBytesUndZahlSpalte) {
@@ -291,13 +294,13 @@ TEST_P(StammdatenTest, AdresseMitLogoBytesUndZahlSpalte) {
     QVariantMap w = adresse(QStringLiteral("Logo GmbH"));
     w.insert(QStringLiteral("Blob"), bytes);
     w.insert(QStringLiteral("AnredeID"), QString()); // nothing chosen: Null, not 0
-    ASSERT_TRUE(a.Speichern(w).ok);
+    ASSERT_TRUE(a.Speichern(w));
     Stammdaten wieder;
     ASSERT_TRUE(wieder.Oeffnen(AdressenTabelle(), QStringLiteral("M")));
     EXPECT_EQ(wieder.wert(QStringLiteral("Blob")).toByteArray(), bytes);
     EXPECT_TRUE(wieder.wert(QStringLiteral("AnredeID")).isNull());
     // A save without the logo column leaves the stored picture alone.
-    ASSERT_TRUE(wieder.Speichern(adresse(QStringLiteral("Logo GmbH & Co."))).ok);
+    ASSERT_TRUE(wieder.Speichern(adresse(QStringLiteral("Logo GmbH & Co."))));
     EXPECT_EQ(wieder.wert(QStringLiteral("Blob")).toByteArray(), bytes);
     EXPECT_EQ(wieder.text(QStringLiteral("AnredeID")), QStringLiteral("3"));
 }
@@ -305,11 +308,11 @@ TEST_P(StammdatenTest, AdresseMitLogoBytesUndZahlSpalte) {
 TEST_P(StammdatenTest, SenderBekommtDieEinsAuchNachDemErstenKunden) {
     Stammdaten kunden;
     ASSERT_TRUE(kunden.Oeffnen(AdressenTabelle(), QStringLiteral("K")));
-    ASSERT_TRUE(kunden.Speichern(adresse(QStringLiteral("Kunde A"))).ok);
+    ASSERT_TRUE(kunden.Speichern(adresse(QStringLiteral("Kunde A"))));
     EXPECT_EQ(kunden.schluesselwert().toInt(), 2) << "1 is kept for the sender";
     EXPECT_EQ(senderAnlegen(), 1);
     kunden.Neu();
-    ASSERT_TRUE(kunden.Speichern(adresse(QStringLiteral("Kunde B"))).ok);
+    ASSERT_TRUE(kunden.Speichern(adresse(QStringLiteral("Kunde B"))));
     EXPECT_EQ(kunden.schluesselwert().toInt(), 3);
     MandantLaden();
     EXPECT_EQ(Kontext().Mandant.Unternehmen(), QStringLiteral("Muster GmbH"));

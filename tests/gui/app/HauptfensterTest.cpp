@@ -1,3 +1,4 @@
+#include "DbTesthilfe.h"
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
 #include "db/Datenbank.h"
@@ -60,7 +61,7 @@ protected:
     QString datenbankAnlegen() {
         const QString datei = m_ordner.filePath(QStringLiteral("Daten.sqlite"));
         QString fehler;
-        EXPECT_TRUE(LokaleDatenbankAnlegen(datei, true, &fehler)) << fehler.toStdString();
+        EXPECT_TRUE(erfolgreich(LokaleDatenbankAnlegen(datei, true), &fehler)) << fehler.toStdString();
         Einstellungen().Schreiben(QStringLiteral("DBFile"), datei);
         return datei;
     }
@@ -75,7 +76,7 @@ protected:
 TEST_F(Hauptfenster, oeffnetDieDatenbankUndLaedtDenMandanten) {
     const QString datei = m_ordner.filePath(QStringLiteral("Daten.sqlite"));
     QString fehler;
-    ASSERT_TRUE(LokaleDatenbankAnlegen(datei, true, &fehler)) << fehler.toStdString();
+    ASSERT_TRUE(erfolgreich(LokaleDatenbankAnlegen(datei, true), &fehler)) << fehler.toStdString();
     Einstellungen().Schreiben(QStringLiteral("DBFile"), datei);
     Einstellungen().Schreiben(QStringLiteral("Language"), QStringLiteral("GB"));
 

@@ -30,18 +30,18 @@ protected:
         QApplication::processEvents();
         EXPECT_TRUE(w->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png")));
     }
-    template <typename F> static void person(F* f, const QString& name) {
-        f->cmbAnreden->setCode(QStringLiteral("3"));
-        tippen(f->txtDaten[1], name);
-        tippen(f->txtDaten[2], QStringLiteral("Abteilung Rechnungswesen"));
-        tippen(f->txtDaten[3], QStringLiteral("Friedrichstraße 123"));
-        f->cmbLaender->setCode(QStringLiteral("DE"));
-        tippen(f->txtDaten[4], QStringLiteral("10117"));
-        tippen(f->txtDaten[5], QStringLiteral("Berlin"));
-        tippen(f->txtDaten[6], QStringLiteral("+49 30 1234567"));
-        tippen(f->txtDaten[7], QStringLiteral("+49 30 1234568"));
-        tippen(f->txtDaten[8], QStringLiteral("rechnung@muster-software.example"));
-        tippen(f->txtDaten[9], QStringLiteral("https://www.muster-software.example"));
+    static void person(Stammfenster* f, const QString& name) {
+        control<Auswahlliste>(f, "cmbAnreden")->setCode(QStringLiteral("3"));
+        tippen(txtDaten(f, 1), name);
+        tippen(txtDaten(f, 2), QStringLiteral("Abteilung Rechnungswesen"));
+        tippen(txtDaten(f, 3), QStringLiteral("Friedrichstraße 123"));
+        control<Auswahlliste>(f, "cmbLaender")->setCode(QStringLiteral("DE"));
+        tippen(txtDaten(f, 4), QStringLiteral("10117"));
+        tippen(txtDaten(f, 5), QStringLiteral("Berlin"));
+        tippen(txtDaten(f, 6), QStringLiteral("+49 30 1234567"));
+        tippen(txtDaten(f, 7), QStringLiteral("+49 30 1234568"));
+        tippen(txtDaten(f, 8), QStringLiteral("rechnung@muster-software.example"));
+        tippen(txtDaten(f, 9), QStringLiteral("https://www.muster-software.example"));
     }
     QString ordner;
 };
@@ -49,45 +49,45 @@ protected:
 TEST_F(BildschirmfotoTest, AlleFensterGefuellt) {
     frmAdressen* a = frmAdressen::Oeffnen(QStringLiteral("M"));
     person(a, QStringLiteral("Muster Software GmbH"));
-    a->cmbSprache->setCode(QStringLiteral("DE"));
-    tippen(a->txtDaten[11], QStringLiteral("04011000-1234512345-06"));
-    tippen(a->txtDaten[12], QStringLiteral("DE123456789"));
-    tippen(a->txtDaten[10], QStringLiteral("Sender of every invoice"));
+    control<Auswahlliste>(a, "cmbSprache")->setCode(QStringLiteral("DE"));
+    tippen(txtDaten(a, 11), QStringLiteral("04011000-1234512345-06"));
+    tippen(txtDaten(a, 12), QStringLiteral("DE123456789"));
+    tippen(txtDaten(a, 10), QStringLiteral("Sender of every invoice"));
     druecken(a, "btnSave");
     foto(a, QStringLiteral("frmAdressen_M_1"));
 
     frmKontakte* k = frmKontakte::Oeffnen(1, QStringLiteral("M"));
     person(k, QStringLiteral("Erika Mustermann"));
-    tippen(k->txtDaten[10], QStringLiteral("Ansprechpartnerin für alle Rechnungsfragen"));
+    tippen(txtDaten(k, 10), QStringLiteral("Ansprechpartnerin für alle Rechnungsfragen"));
     druecken(k, "btnSave");
     foto(k, QStringLiteral("frmKontakte"));
 
     frmBanken* b = frmBanken::Oeffnen(1, QStringLiteral("M"));
-    tippen(b->txtDaten[0], QStringLiteral("DE02 1001 0010 0006 8201 01"));
-    tippen(b->txtDaten[1], QStringLiteral("Postbank Berlin"));
-    tippen(b->txtDaten[2], QStringLiteral("PBNKDEFF"));
-    tippen(b->txtDaten[3], QStringLiteral("Muster Software GmbH"));
-    b->chkStandardKontoJN->setChecked(true);
+    tippen(txtDaten(b, 0), QStringLiteral("DE02 1001 0010 0006 8201 01"));
+    tippen(txtDaten(b, 1), QStringLiteral("Postbank Berlin"));
+    tippen(txtDaten(b, 2), QStringLiteral("PBNKDEFF"));
+    tippen(txtDaten(b, 3), QStringLiteral("Muster Software GmbH"));
+    control<QCheckBox>(b, "chkStandardKontoJN")->setChecked(true);
     druecken(b, "btnSave");
     foto(b, QStringLiteral("frmBanken"));
 
     frmZahlungsbedingungen* z = frmZahlungsbedingungen::Oeffnen(1, QStringLiteral("M"));
-    tippen(z->txtDaten[0], QStringLiteral("Zahlbar innerhalb von 14 Tagen ohne Abzug"));
+    tippen(txtDaten(z, 0), QStringLiteral("Zahlbar innerhalb von 14 Tagen ohne Abzug"));
     druecken(z, "btnSave");
     druecken(z, "btnSave");
     foto(z, QStringLiteral("frmZahlungsbedingungen"));
 
     frmTextbausteine* t = frmTextbausteine::AlsAuswahl(true);
-    tippen(t->txtDaten[0],
+    tippen(txtDaten(t, 0),
            QStringLiteral("Leistungszeitraum: 01.01. bis 31.01.\nVielen Dank für Ihren Auftrag."));
     druecken(t, "btnSave");
     foto(t, QStringLiteral("frmTextbausteine"));
 
-    a->ssTab->setCurrentIndex(1);
+    control<QTabWidget>(a, "ssTab")->setCurrentIndex(1);
     foto(a, QStringLiteral("frmAdressen_M_2"));
-    a->ssTab->setCurrentIndex(2);
+    control<QTabWidget>(a, "ssTab")->setCurrentIndex(2);
     foto(a, QStringLiteral("frmAdressen_M_3"));
-    a->ssTab->setCurrentIndex(4);
+    control<QTabWidget>(a, "ssTab")->setCurrentIndex(4);
     foto(a, QStringLiteral("frmAdressen_M_5"));
     frmAdressen::Oeffnen(QStringLiteral("K"));
     druecken(a, "btnNew");

@@ -69,7 +69,7 @@ TEST_F(EditorTest, vomKundenBisZurGespeichertenRechnung) {
     const QString pfad = m_ausgabe.filePath(QStringLiteral("RE-2024-100.xml"));
     EXPECT_EQ(f->XmlDatei(), pfad);
     const QByteArray datei = lesen(pfad);
-    EXPECT_EQ(datei, XRechnungErzeugen(e).dokument + "\r\n");
+    EXPECT_EQ(datei, XRechnungErzeugen(e).wertOder({}) + "\r\n");
     EXPECT_TRUE(datei.contains("Wartung &amp; Pflege")); // escaped once
     testhilfe::SchemaGueltig(datei);
     EXPECT_TRUE(f->Gespeichert());

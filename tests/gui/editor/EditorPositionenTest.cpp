@@ -65,6 +65,20 @@ TEST_F(EditorTest, summenDesBeispielsUndLoeschenMitNeuerNummer) {
     EXPECT_EQ(feld("txtSumme", 0)->text(), QStringLiteral("0,00"));
 }
 
+TEST_F(EditorTest, dieListenZeigenNurWasDieModelleHalten) {
+    position("A", "Schrauben", "2", "10,00", "19");
+    tippen(feld("txtAnlage", 0), QStringLiteral("/home/anna/Belege/Lageplan.png"));
+    klick("btnAnlage");
+    // A cell changed behind the window's back is no value: totals and input read the models.
+    lv("lvTable")->topLevelItem(0)->setText(6, QStringLiteral("999"));
+    lv("lvFiles")->topLevelItem(0)->setText(3, QStringLiteral("/anders.png"));
+    f->SummenBerechnen();
+    EXPECT_EQ(feld("txtSumme", 0)->text(), QStringLiteral("20,00"));
+    const RechnungsEingabe e = f->Eingabe();
+    EXPECT_EQ(e.positionen.at(0)[6], QStringLiteral("20"));
+    EXPECT_EQ(e.anlagen.at(0)[3], QStringLiteral("/home/anna/Belege/Lageplan.png"));
+}
+
 TEST_F(EditorTest, kontextmenueInBeidenSprachen) {
     EXPECT_EQ(menuePunkte(f->PositionenMenue()),
               QStringList({"Bearbeiten", "Löschen > Position, Alles Löchen", "-", "Export (Text)",

@@ -21,31 +21,30 @@ namespace {
 class AdressenFensterTest : public FensterTest {
 protected:
     // Fills the required fields of an address or contact window.
-    template <typename F>
-    static void adresseEingeben(F* f, const QString& name, const QString& plz = QStringLiteral("10115")) {
-        tippen(f->txtDaten[1], name);
-        tippen(f->txtDaten[3], QStringLiteral("Hauptstraße 1"));
-        tippen(f->txtDaten[4], plz);
-        tippen(f->txtDaten[5], QStringLiteral("Berlin"));
-        tippen(f->txtDaten[8], QStringLiteral("info@example.org"));
-        f->cmbAnreden->setCode(QStringLiteral("3"));
-        f->cmbLaender->setCode(QStringLiteral("DE"));
+    static void adresseEingeben(Stammfenster* f, const QString& name,
+                                const QString& plz = QStringLiteral("10115")) {
+        tippen(txtDaten(f, 1), name);
+        tippen(txtDaten(f, 3), QStringLiteral("Hauptstraße 1"));
+        tippen(txtDaten(f, 4), plz);
+        tippen(txtDaten(f, 5), QStringLiteral("Berlin"));
+        tippen(txtDaten(f, 8), QStringLiteral("info@example.org"));
+        control<Auswahlliste>(f, "cmbAnreden")->setCode(QStringLiteral("3"));
+        control<Auswahlliste>(f, "cmbLaender")->setCode(QStringLiteral("DE"));
     }
-    static bool aktiv(Stammfenster* f, const char* k) {
-        return f->fnBar->aktion(QLatin1String(k))->isEnabled();
-    }
+    static bool aktiv(Stammfenster* f, const char* k) { return befehl(f, k)->isEnabled(); }
 };
 
 TEST_F(AdressenFensterTest, MandantOhneNeuLoeschenNavigationUndSuche) {
     frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("M"));
+    const QTabWidget* seiten = control<QTabWidget>(f, "ssTab");
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Mandant"));
     for (const char* k : {"btnNew", "btnDelete", "btnFirst", "btnPrev", "btnNext", "btnLast"})
         EXPECT_FALSE(aktiv(f, k)) << k;
     EXPECT_TRUE(aktiv(f, "btnSave"));
-    EXPECT_FALSE(f->txtSuche->isVisible());
-    EXPECT_TRUE(f->ssTab->isTabEnabled(2));
-    EXPECT_TRUE(f->ssTab->isTabEnabled(4));
-    EXPECT_EQ(f->ssTab->tabText(1), QStringLiteral("Kontaktdaten"));
+    EXPECT_FALSE(txtSuche(f)->isVisible());
+    EXPECT_TRUE(seiten->isTabEnabled(2));
+    EXPECT_TRUE(seiten->isTabEnabled(4));
+    EXPECT_EQ(seiten->tabText(1), QStringLiteral("Kontaktdaten"));
 
     // Related windows need a saved address first.
     f->BankenOeffnen();
@@ -53,14 +52,14 @@ TEST_F(AdressenFensterTest, MandantOhneNeuLoeschenNavigationUndSuche) {
     EXPECT_FALSE(letzteBox().isEmpty());
 
     adresseEingeben(f, QStringLiteral("Muster Software GmbH"));
-    tippen(f->txtDaten[11], QStringLiteral(" 04011000-1234512345-06 "));
+    tippen(txtDaten(f, 11), QStringLiteral(" 04011000-1234512345-06 "));
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(1));
-    EXPECT_EQ(f->txtDaten[0]->text(), QStringLiteral("1"))
+    EXPECT_EQ(txtDaten(f, 0)->text(), QStringLiteral("1"))
         << "the first address is the sender the invoices read";
     EXPECT_EQ(Kontext().Mandant.Unternehmen(), QStringLiteral("Muster Software GmbH"));
     EXPECT_EQ(Kontext().Mandant.LeitwegID(), QStringLiteral("04011000-1234512345-06"));
-    tippen(f->txtDaten[1], QStringLiteral("Muster Software AG"));
+    tippen(txtDaten(f, 1), QStringLiteral("Muster Software AG"));
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(2));
     EXPECT_EQ(Kontext().Mandant.Unternehmen(), QStringLiteral("Muster Software AG"));
@@ -69,12 +68,12 @@ TEST_F(AdressenFensterTest, MandantOhneNeuLoeschenNavigationUndSuche) {
     // The same window turns into the customer window.
     EXPECT_EQ(frmAdressen::Oeffnen(QStringLiteral("K")), f);
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Kunden"));
-    EXPECT_FALSE(f->ssTab->isTabEnabled(2));
-    EXPECT_FALSE(f->ssTab->isTabEnabled(4));
+    EXPECT_FALSE(seiten->isTabEnabled(2));
+    EXPECT_FALSE(seiten->isTabEnabled(4));
     for (const char* k : {"btnNew", "btnDelete", "btnFirst", "btnPrev", "btnNext", "btnLast"})
         EXPECT_TRUE(aktiv(f, k)) << k;
-    EXPECT_TRUE(f->txtSuche->isVisible());
-    EXPECT_EQ(f->txtDaten[1]->text(), QString()) << "no customer yet";
+    EXPECT_TRUE(txtSuche(f)->isVisible());
+    EXPECT_EQ(txtDaten(f, 1)->text(), QString()) << "no customer yet";
 }
 
 TEST_F(AdressenFensterTest, KundeAnlegenAendernSuchenUndVerweigertesLoeschen) {
@@ -83,9 +82,9 @@ TEST_F(AdressenFensterTest, KundeAnlegenAendernSuchenUndVerweigertesLoeschen) {
     adresseEingeben(f, QStringLiteral("Stadt Musterhausen"));
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(1));
-    const QString nummer = f->txtDaten[0]->text();
+    const QString nummer = txtDaten(f, 0)->text();
     EXPECT_EQ(nummer, QStringLiteral("2")) << "1 is kept for the sender";
-    tippen(f->txtDaten[12], QStringLiteral("DE999"));
+    tippen(txtDaten(f, 12), QStringLiteral("DE999"));
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(2));
     EXPECT_EQ(wert(QStringLiteral("SELECT UstID FROM tblAdressen WHERE ID = 2")).toString(),
@@ -100,37 +99,38 @@ TEST_F(AdressenFensterTest, KundeAnlegenAendernSuchenUndVerweigertesLoeschen) {
             k = kontakte;
     ASSERT_NE(k, nullptr);
     adresseEingeben(k, QStringLiteral("Frau Kontakt"));
-    tippen(k->txtDaten[6], QStringLiteral("+49 30 555123"));
+    tippen(txtDaten(k, 6), QStringLiteral("+49 30 555123"));
     druecken(k, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(1));
     EXPECT_EQ(wert(QStringLiteral("SELECT RefID || ATyp FROM tblKontakte")).toString(), QStringLiteral("2K"));
-    tippen(k->txtSuche, QStringLiteral("555"));
+    tippen(txtSuche(k), QStringLiteral("555"));
     k->Suchen();
-    EXPECT_EQ(k->txtDaten[1]->text(), QStringLiteral("Frau Kontakt")) << "telephone numbers are searched";
-    f->ssTab->setCurrentIndex(1); // the list shows the contact once the tab is chosen again
-    ASSERT_EQ(f->lvKontakte->zeilen(), 1);
-    EXPECT_EQ(f->lvKontakte->zelle(0, 1), QStringLiteral("Frau Kontakt"));
+    EXPECT_EQ(txtDaten(k, 1)->text(), QStringLiteral("Frau Kontakt")) << "telephone numbers are searched";
+    control<QTabWidget>(f, "ssTab")
+        ->setCurrentIndex(1); // the list shows the contact once the tab is chosen again
+    ASSERT_EQ(control<Listenansicht>(f, "lvKontakte")->zeilen(), 1);
+    EXPECT_EQ(control<Listenansicht>(f, "lvKontakte")->zelle(0, 1), QStringLiteral("Frau Kontakt"));
 
     // A customer with contacts is not deleted; the window keeps showing it.
     GezeigteBoxen().clear();
     druecken(f, "btnDelete");
     EXPECT_EQ(letzteBox(), Meldung(28));
     EXPECT_EQ(letztesSymbol(), QMessageBox::Critical);
-    EXPECT_EQ(f->txtDaten[1]->text(), QStringLiteral("Stadt Musterhausen"));
+    EXPECT_EQ(txtDaten(f, 1)->text(), QStringLiteral("Stadt Musterhausen"));
     EXPECT_EQ(anzahl(QStringLiteral("tblAdressen")), 1);
 
     // A search without a match says so and keeps the customer.
-    tippen(f->txtSuche, QStringLiteral("gibt es nicht"));
+    tippen(txtSuche(f), QStringLiteral("gibt es nicht"));
     f->Suchen();
     EXPECT_EQ(letzteBox(), Meldung(95));
-    tippen(f->txtSuche, QStringLiteral("MUSTERH"));
+    tippen(txtSuche(f), QStringLiteral("MUSTERH"));
     f->Suchen();
-    EXPECT_EQ(f->txtDaten[1]->text(), QStringLiteral("Stadt Musterhausen"));
+    EXPECT_EQ(txtDaten(f, 1)->text(), QStringLiteral("Stadt Musterhausen"));
 }
 
 TEST_F(AdressenFensterTest, PostleitzahlFuelltUndLeertDenOrt) {
     frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("K"));
-    f->cmbLaender->setCode(QStringLiteral("DE"));
+    control<Auswahlliste>(f, "cmbLaender")->setCode(QStringLiteral("DE"));
     struct Fall {
         QString plz;
         QString ortVorher;
@@ -142,10 +142,10 @@ TEST_F(AdressenFensterTest, PostleitzahlFuelltUndLeertDenOrt) {
         {QStringLiteral("00000"), QStringLiteral("Berlin"), QString()},
         {QString(), QStringLiteral("Berlin"), QStringLiteral("Berlin")}};
     for (const Fall& c : faelle) {
-        tippen(f->txtDaten[4], c.plz);
-        tippen(f->txtDaten[5], c.ortVorher);
-        emit f->txtDaten[4]->fokusVerloren();
-        EXPECT_EQ(f->txtDaten[5]->text(), c.ortNachher) << c.plz.toStdString();
+        tippen(txtDaten(f, 4), c.plz);
+        tippen(txtDaten(f, 5), c.ortVorher);
+        emit txtDaten(f, 4)->fokusVerloren();
+        EXPECT_EQ(txtDaten(f, 5)->text(), c.ortNachher) << c.plz.toStdString();
     }
 }
 
@@ -159,11 +159,11 @@ TEST_F(AdressenFensterTest, FelderNehmenHoechstensWasDieSpalteFasst) {
         TextFeld* feld;
         qsizetype laenge;
     };
-    const QList<Fall> faelle = {{a->txtDaten[1], 100},  {a->txtDaten[3], 150},  {a->txtDaten[4], 300},
-                                {a->txtDaten[5], 50},   {a->txtDaten[10], 100}, {a->txtDaten[11], 50},
-                                {a->txtDaten[12], 50},  {k->txtDaten[2], 100},  {k->txtDaten[9], 50},
-                                {k->txtDaten[10], 300}, {b->txtDaten[0], 100},  {b->txtDaten[2], 150},
-                                {b->txtDaten[3], 150}};
+    const QList<Fall> faelle = {{txtDaten(a, 1), 100},  {txtDaten(a, 3), 150},  {txtDaten(a, 4), 300},
+                                {txtDaten(a, 5), 50},   {txtDaten(a, 10), 100}, {txtDaten(a, 11), 50},
+                                {txtDaten(a, 12), 50},  {txtDaten(k, 2), 100},  {txtDaten(k, 9), 50},
+                                {txtDaten(k, 10), 300}, {txtDaten(b, 0), 100},  {txtDaten(b, 2), 150},
+                                {txtDaten(b, 3), 150}};
     for (const Fall& c : faelle) {
         tippen(c.feld, lang);
         EXPECT_EQ(c.feld->text().size(), c.laenge)
@@ -174,28 +174,28 @@ TEST_F(AdressenFensterTest, FelderNehmenHoechstensWasDieSpalteFasst) {
 TEST_F(AdressenFensterTest, KarteEmailUndWebKnoepfe) {
     frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("K"));
     adresseEingeben(f, QStringLiteral("Kunde"));
-    tippen(f->txtDaten[5], QString());
+    tippen(txtDaten(f, 5), QString());
     f->KarteOeffnen();
     EXPECT_TRUE(GeoeffneteAdressen().isEmpty()) << "without a city the map stays shut";
-    tippen(f->txtDaten[5], QStringLiteral("Berlin"));
+    tippen(txtDaten(f, 5), QStringLiteral("Berlin"));
     f->KarteOeffnen();
     ASSERT_EQ(GeoeffneteAdressen().size(), 1);
     EXPECT_EQ(QUrlQuery(GeoeffneteAdressen()[0]).queryItemValue(QStringLiteral("saddr"), QUrl::FullyDecoded),
               QStringLiteral("Berlin 10115, Hauptstraße 1"));
 
-    EXPECT_FALSE(f->mnuInternEMail->isEnabled()) << "no internal e-mail window yet";
-    f->mnuStandardEMail->trigger();
+    EXPECT_FALSE(control<QAction>(f, "mnuInternEMail")->isEnabled()) << "no internal e-mail window yet";
+    control<QAction>(f, "mnuStandardEMail")->trigger();
     ASSERT_EQ(GeoeffneteAdressen().size(), 2);
     EXPECT_EQ(GeoeffneteAdressen()[1].toString(), QStringLiteral("mailto:info@example.org"));
-    tippen(f->txtDaten[8], QStringLiteral("kein-at"));
-    f->mnuStandardEMail->trigger();
+    tippen(txtDaten(f, 8), QStringLiteral("kein-at"));
+    control<QAction>(f, "mnuStandardEMail")->trigger();
     EXPECT_EQ(letzteBox(), Meldung(76));
 
-    tippen(f->txtDaten[9], QStringLiteral("www.example.org"));
-    emit f->txtDaten[9]->seitenknopfGeklickt();
+    tippen(txtDaten(f, 9), QStringLiteral("www.example.org"));
+    emit txtDaten(f, 9)->seitenknopfGeklickt();
     EXPECT_EQ(letzteBox(), Meldung(77));
-    tippen(f->txtDaten[9], QStringLiteral("https://www.example.org"));
-    emit f->txtDaten[9]->seitenknopfGeklickt();
+    tippen(txtDaten(f, 9), QStringLiteral("https://www.example.org"));
+    emit txtDaten(f, 9)->seitenknopfGeklickt();
     ASSERT_EQ(GeoeffneteAdressen().size(), 3);
     EXPECT_EQ(GeoeffneteAdressen()[2].host(), QStringLiteral("www.example.org"));
 }
@@ -209,8 +209,8 @@ TEST_F(AdressenFensterTest, LogoBleibtAlsBytesErhalten) {
 
     frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("M"));
     adresseEingeben(f, QStringLiteral("Sender"));
-    f->ssTab->setCurrentIndex(4);
-    tippen(f->txtFolder, pfad);
+    control<QTabWidget>(f, "ssTab")->setCurrentIndex(4);
+    tippen(control(f, "txtFolder"), pfad);
     EXPECT_TRUE(f->logoGezeigt());
     druecken(f, "btnSave");
     QFile datei(pfad);
@@ -219,10 +219,10 @@ TEST_F(AdressenFensterTest, LogoBleibtAlsBytesErhalten) {
     ASSERT_TRUE(QFile::remove(pfad));
 
     frmAdressen::Oeffnen(QStringLiteral("M"));
-    EXPECT_EQ(f->txtFolder->text(), pfad);
+    EXPECT_EQ(control(f, "txtFolder")->text(), pfad);
     EXPECT_TRUE(f->logoGezeigt()) << "the picture comes from the stored bytes";
     // An emptied path keeps the stored picture.
-    emit f->btnDelete->clicked();
+    emit control<QPushButton>(f, "btnDelete")->clicked();
     EXPECT_FALSE(f->logoGezeigt());
     druecken(f, "btnSave");
     EXPECT_EQ(wert(QStringLiteral("SELECT length(Blob) FROM tblAdressen")).toLongLong(), groesse);
@@ -230,18 +230,18 @@ TEST_F(AdressenFensterTest, LogoBleibtAlsBytesErhalten) {
 
 TEST_F(AdressenFensterTest, DatenbankEinstellungenSpeichern) {
     frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("M"));
-    EXPECT_TRUE(f->optDB[0]->isChecked());
-    EXPECT_EQ(f->txtConnect->text(), t->dbFile());
-    f->optDB[1]->click();
-    EXPECT_EQ(f->txtConnect->text(), QString());
+    EXPECT_TRUE(control<QRadioButton>(f, "optDB", 0)->isChecked());
+    EXPECT_EQ(control(f, "txtConnect")->text(), t->dbFile());
+    control<QRadioButton>(f, "optDB", 1)->click();
+    EXPECT_EQ(control(f, "txtConnect")->text(), QString());
     // Cancelling the file choice puts the current database back.
     dateiAntwort.clear();
-    emit f->txtConnect->seitenknopfGeklickt();
-    EXPECT_EQ(f->txtConnect->text(), t->dbFile());
-    f->optDB[0]->click();
+    emit control(f, "txtConnect")->seitenknopfGeklickt();
+    EXPECT_EQ(control(f, "txtConnect")->text(), t->dbFile());
+    control<QRadioButton>(f, "optDB", 0)->click();
     dateiAntwort = QStringLiteral("/daten/andere.sqlite");
-    emit f->txtConnect->seitenknopfGeklickt();
-    EXPECT_EQ(f->txtConnect->text(), dateiAntwort);
+    emit control(f, "txtConnect")->seitenknopfGeklickt();
+    EXPECT_EQ(control(f, "txtConnect")->text(), dateiAntwort);
 
     QList<int> gefragt;
     DialogAntwortenSetzen({[&](const BoxAnfrage& a) {
@@ -250,7 +250,7 @@ TEST_F(AdressenFensterTest, DatenbankEinstellungenSpeichern) {
                            },
                            {},
                            {}});
-    emit f->btnEinstellungenSpeichern->clicked();
+    emit control<QPushButton>(f, "btnEinstellungenSpeichern")->clicked();
     EXPECT_EQ(gefragt, (QList<int>{78, 87}));
     Einstellungen e;
     EXPECT_EQ(e.Lesen(QStringLiteral("SQLConnect")), QStringLiteral("False"));
@@ -265,15 +265,15 @@ TEST_F(AdressenFensterTest, ListenDesMandantenZeigenAlleBankenUndBedingungen) {
     druecken(f, "btnSave");
     f->BankenOeffnen();
     frmBanken* b = frmBanken::Oeffnen(1, QStringLiteral("M"));
-    tippen(b->txtDaten[0], QStringLiteral("DE02100100100006820101"));
-    tippen(b->txtDaten[1], QStringLiteral("Postbank"));
-    tippen(b->txtDaten[2], QStringLiteral("PBNKDEFF"));
+    tippen(txtDaten(b, 0), QStringLiteral("DE02100100100006820101"));
+    tippen(txtDaten(b, 1), QStringLiteral("Postbank"));
+    tippen(txtDaten(b, 2), QStringLiteral("PBNKDEFF"));
     druecken(b, "btnSave");
-    f->ssTab->setCurrentIndex(0);
-    f->ssTab->setCurrentIndex(2);
-    ASSERT_EQ(f->lvBanken->zeilen(), 1);
-    EXPECT_EQ(f->lvBanken->zelle(0, 2), QStringLiteral("Postbank"));
-    EXPECT_EQ(f->lvBanken->kopf(2), QStringLiteral("Bank"));
+    control<QTabWidget>(f, "ssTab")->setCurrentIndex(0);
+    control<QTabWidget>(f, "ssTab")->setCurrentIndex(2);
+    ASSERT_EQ(control<Listenansicht>(f, "lvBanken")->zeilen(), 1);
+    EXPECT_EQ(control<Listenansicht>(f, "lvBanken")->zelle(0, 2), QStringLiteral("Postbank"));
+    EXPECT_EQ(control<Listenansicht>(f, "lvBanken")->kopf(2), QStringLiteral("Bank"));
 }
 
 } // namespace

@@ -32,16 +32,15 @@ protected:
         editor.reset();
         FensterTest::TearDown();
     }
-    template <typename F>
-    static void person(F* f, const QString& name, const QString& plz, const QString& email) {
-        f->cmbAnreden->setCode(QStringLiteral("3"));
-        tippen(f->txtDaten[1], name);
-        tippen(f->txtDaten[3], QStringLiteral("Hauptstraße 5"));
-        f->cmbLaender->setCode(QStringLiteral("DE"));
-        tippen(f->txtDaten[4], plz);
-        emit f->txtDaten[4]->fokusVerloren(); // the city comes from the postcode
-        tippen(f->txtDaten[6], QStringLiteral("+49 30 987654"));
-        tippen(f->txtDaten[8], email);
+    static void person(Stammfenster* f, const QString& name, const QString& plz, const QString& email) {
+        control<Auswahlliste>(f, "cmbAnreden")->setCode(QStringLiteral("3"));
+        tippen(txtDaten(f, 1), name);
+        tippen(txtDaten(f, 3), QStringLiteral("Hauptstraße 5"));
+        control<Auswahlliste>(f, "cmbLaender")->setCode(QStringLiteral("DE"));
+        tippen(txtDaten(f, 4), plz);
+        emit txtDaten(f, 4)->fokusVerloren(); // the city comes from the postcode
+        tippen(txtDaten(f, 6), QStringLiteral("+49 30 987654"));
+        tippen(txtDaten(f, 8), email);
     }
     template <typename T> static T* offenes() {
         for (QWidget* w : QApplication::topLevelWidgets())
@@ -64,9 +63,9 @@ TEST_F(EndeZuEndeTest, VomLeerenBestandZurErzeugtenRechnung) {
     frmAdressen* a = frmAdressen::Oeffnen(QStringLiteral("M"));
     person(a, QStringLiteral("Muster Software GmbH"), QStringLiteral("10115"),
            QStringLiteral("info@muster.example"));
-    EXPECT_EQ(a->txtDaten[5]->text(), QStringLiteral("Berlin"));
-    tippen(a->txtDaten[11], QStringLiteral("04011000-1234512345-06"));
-    tippen(a->txtDaten[12], QStringLiteral("DE123456789"));
+    EXPECT_EQ(txtDaten(a, 5)->text(), QStringLiteral("Berlin"));
+    tippen(txtDaten(a, 11), QStringLiteral("04011000-1234512345-06"));
+    tippen(txtDaten(a, 12), QStringLiteral("DE123456789"));
     druecken(a, "btnSave");
     ASSERT_EQ(letzteBox(), Meldung(1));
 
@@ -81,24 +80,24 @@ TEST_F(EndeZuEndeTest, VomLeerenBestandZurErzeugtenRechnung) {
     a->BankenOeffnen();
     frmBanken* b = offenes<frmBanken>();
     ASSERT_NE(b, nullptr);
-    tippen(b->txtDaten[0], QStringLiteral("DE02100100100006820101"));
-    tippen(b->txtDaten[1], QStringLiteral("Postbank"));
-    tippen(b->txtDaten[2], QStringLiteral("PBNKDEFF"));
-    tippen(b->txtDaten[3], QStringLiteral("Muster Software GmbH"));
-    b->chkStandardKontoJN->setChecked(true);
+    tippen(txtDaten(b, 0), QStringLiteral("DE02100100100006820101"));
+    tippen(txtDaten(b, 1), QStringLiteral("Postbank"));
+    tippen(txtDaten(b, 2), QStringLiteral("PBNKDEFF"));
+    tippen(txtDaten(b, 3), QStringLiteral("Muster Software GmbH"));
+    control<QCheckBox>(b, "chkStandardKontoJN")->setChecked(true);
     druecken(b, "btnSave");
     ASSERT_EQ(letzteBox(), Meldung(1));
     a->ZahlungenOeffnen();
     frmZahlungsbedingungen* z = offenes<frmZahlungsbedingungen>();
     ASSERT_NE(z, nullptr);
-    tippen(z->txtDaten[0], QStringLiteral("Zahlbar innerhalb von 14 Tagen"));
+    tippen(txtDaten(z, 0), QStringLiteral("Zahlbar innerhalb von 14 Tagen"));
     druecken(z, "btnSave");
     ASSERT_EQ(letzteBox(), Meldung(1));
     a->TextbausteineOeffnen();
     frmTextbausteine* t = offenes<frmTextbausteine>();
     ASSERT_NE(t, nullptr);
-    EXPECT_FALSE(t->btnVerwenden->isVisible());
-    tippen(t->txtDaten[0], QStringLiteral("Leistungszeitraum Januar"));
+    EXPECT_FALSE(control<QPushButton>(t, "btnVerwenden")->isVisible());
+    tippen(txtDaten(t, 0), QStringLiteral("Leistungszeitraum Januar"));
     druecken(t, "btnSave");
     ASSERT_EQ(letzteBox(), Meldung(1));
     t->close();
@@ -113,7 +112,7 @@ TEST_F(EndeZuEndeTest, VomLeerenBestandZurErzeugtenRechnung) {
     a->KontakteOeffnen();
     ASSERT_EQ(offenes<frmKontakte>(), k);
     EXPECT_EQ(k->daten().refId(), 2);
-    EXPECT_EQ(k->txtDaten[1]->text(), QString()) << "the customer has no contacts yet";
+    EXPECT_EQ(txtDaten(k, 1)->text(), QString()) << "the customer has no contacts yet";
     person(k, QStringLiteral("Anna Schäfer"), QStringLiteral("80331"),
            QStringLiteral("anna@musterhausen.example"));
     druecken(k, "btnSave");

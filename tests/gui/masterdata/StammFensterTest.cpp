@@ -19,10 +19,10 @@ protected:
     }
     void eingeben(const QString& iban, const QString& bank, const QString& bic = QStringLiteral("BIC1"),
                   const QString& inhaber = QString()) {
-        tippen(f->txtDaten[0], iban);
-        tippen(f->txtDaten[1], bank);
-        tippen(f->txtDaten[2], bic);
-        tippen(f->txtDaten[3], inhaber);
+        tippen(txtDaten(f, 0), iban);
+        tippen(txtDaten(f, 1), bank);
+        tippen(txtDaten(f, 2), bic);
+        tippen(txtDaten(f, 3), inhaber);
     }
     // Three accounts A, B, C; the window shows A.
     void dreiKonten() {
@@ -33,7 +33,7 @@ protected:
         }
         druecken(f, "btnFirst");
     }
-    QString bank() const { return f->txtDaten[1]->text(); }
+    QString bank() const { return txtDaten(f, 1)->text(); }
 
     frmBanken* f = nullptr;
 };
@@ -41,9 +41,9 @@ protected:
 TEST_F(BankenFensterTest, ErstesKontoOhneNeuMitNummerUndAnlagestempel) {
     EXPECT_TRUE(f->isVisible());
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Banken"));
-    EXPECT_EQ(f->txtDaten[0]->text(), QString());
+    EXPECT_EQ(txtDaten(f, 0)->text(), QString());
     eingeben(QStringLiteral("DE12 3456 "), QStringLiteral("  Hausbank  "), QStringLiteral("HAUSDEFF"));
-    f->chkStandardKontoJN->setChecked(true);
+    control<QCheckBox>(f, "chkStandardKontoJN")->setChecked(true);
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(1));
     EXPECT_EQ(letztesSymbol(), QMessageBox::Information);
@@ -53,10 +53,10 @@ TEST_F(BankenFensterTest, ErstesKontoOhneNeuMitNummerUndAnlagestempel) {
     EXPECT_EQ(wert(QStringLiteral("SELECT StandardKontoJN FROM tblBanken")).toInt(), 1);
     EXPECT_EQ(wert(QStringLiteral("SELECT RefID || ATyp FROM tblBanken")).toString(), QStringLiteral("1M"));
     // The stamps of the creation are on show, the change frame stays empty.
-    EXPECT_FALSE(f->txtStatus[0]->text().isEmpty());
-    EXPECT_EQ(f->txtStatus[1]->text(), QStringLiteral("tester"));
-    EXPECT_EQ(f->txtStatus[2]->text(), QString());
-    EXPECT_EQ(f->txtDaten[1]->text(), QStringLiteral("Hausbank"));
+    EXPECT_FALSE(txtStatus(f, 0)->text().isEmpty());
+    EXPECT_EQ(txtStatus(f, 1)->text(), QStringLiteral("tester"));
+    EXPECT_EQ(txtStatus(f, 2)->text(), QString());
+    EXPECT_EQ(txtDaten(f, 1)->text(), QStringLiteral("Hausbank"));
 }
 
 TEST_F(BankenFensterTest, NeuSpeichernSpeichernAendertBeimZweitenMal) {
@@ -64,20 +64,20 @@ TEST_F(BankenFensterTest, NeuSpeichernSpeichernAendertBeimZweitenMal) {
     eingeben(QStringLiteral("DE1"), QStringLiteral("Erste"));
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(1));
-    tippen(f->txtDaten[1], QStringLiteral("Zweite"));
+    tippen(txtDaten(f, 1), QStringLiteral("Zweite"));
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(2));
     EXPECT_EQ(anzahl(QStringLiteral("tblBanken")), 1);
     EXPECT_EQ(wert(QStringLiteral("SELECT Bankname FROM tblBanken")).toString(), QStringLiteral("Zweite"));
-    EXPECT_FALSE(f->txtStatus[2]->text().isEmpty()) << "the change stamp is shown";
-    EXPECT_EQ(f->txtStatus[3]->text(), QStringLiteral("tester"));
+    EXPECT_FALSE(txtStatus(f, 2)->text().isEmpty()) << "the change stamp is shown";
+    EXPECT_EQ(txtStatus(f, 3)->text(), QStringLiteral("tester"));
 }
 
 TEST_F(BankenFensterTest, NeuWeiterSpeichernLegtAn) {
     dreiKonten();
     druecken(f, "btnNew");
     EXPECT_EQ(bank(), QString());
-    EXPECT_FALSE(f->chkStandardKontoJN->isChecked());
+    EXPECT_FALSE(control<QCheckBox>(f, "chkStandardKontoJN")->isChecked());
     druecken(f, "btnNext"); // shows B, still in creation mode
     EXPECT_EQ(bank(), QStringLiteral("B"));
     druecken(f, "btnSave");
@@ -113,7 +113,7 @@ TEST_F(BankenFensterTest, LoeschenMitNeinUndJa) {
     EXPECT_EQ(letzteBox(), Meldung(3));
     EXPECT_EQ(anzahl(QStringLiteral("tblBanken")), 2);
     EXPECT_EQ(bank(), QString());
-    EXPECT_EQ(f->txtStatus[0]->text(), QString());
+    EXPECT_EQ(txtStatus(f, 0)->text(), QString());
     druecken(f, "btnNext");
     EXPECT_EQ(bank(), QStringLiteral("B"));
 }
@@ -124,11 +124,11 @@ TEST_F(BankenFensterTest, PflichtfelderHaltenDasSpeichernAuf) {
     EXPECT_TRUE(letzteBox().startsWith(QStringLiteral("Sie haben 1 Feld(er) nicht mit Daten gefüllt.")))
         << letzteBox().toStdString();
     EXPECT_EQ(letztesSymbol(), QMessageBox::Critical);
-    EXPECT_EQ(f->txtDaten[2]->hintergrund(), QColor(255, 255, 132));
+    EXPECT_EQ(txtDaten(f, 2)->hintergrund(), QColor(255, 255, 132));
     EXPECT_EQ(anzahl(QStringLiteral("tblBanken")), 0);
     // New removes the mark.
     druecken(f, "btnNew");
-    EXPECT_FALSE(f->txtDaten[2]->hintergrund().isValid());
+    EXPECT_FALSE(txtDaten(f, 2)->hintergrund().isValid());
 }
 
 TEST_F(BankenFensterTest, SucheMittenImNamenUndMitHochkomma) {
@@ -140,18 +140,18 @@ TEST_F(BankenFensterTest, SucheMittenImNamenUndMitHochkomma) {
     }
     druecken(f, "btnFirst");
     GezeigteBoxen().clear();
-    tippen(f->txtSuche, QStringLiteral("kasse n"));
-    emit f->txtSuche->eingabeTaste();
+    tippen(txtSuche(f), QStringLiteral("kasse n"));
+    emit txtSuche(f)->eingabeTaste();
     EXPECT_EQ(bank(), QStringLiteral("Sparkasse Nord"));
-    tippen(f->txtSuche, QStringLiteral("o'neil"));
-    emit f->txtSuche->seitenknopfGeklickt();
+    tippen(txtSuche(f), QStringLiteral("o'neil"));
+    emit txtSuche(f)->seitenknopfGeklickt();
     EXPECT_EQ(bank(), QStringLiteral("O'Neil Bank"));
     // Nothing found: the record shown stays current, and the bank window says nothing.
-    tippen(f->txtSuche, QStringLiteral("Sparkasse"));
+    tippen(txtSuche(f), QStringLiteral("Sparkasse"));
     f->Suchen();
     EXPECT_EQ(bank(), QStringLiteral("O'Neil Bank"));
     EXPECT_TRUE(GezeigteBoxen().isEmpty());
-    tippen(f->txtDaten[3], QStringLiteral("Inhaber"));
+    tippen(txtDaten(f, 3), QStringLiteral("Inhaber"));
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(2));
     EXPECT_EQ(wert(QStringLiteral("SELECT Kontoinhaber FROM tblBanken WHERE Bankname = ?"),
@@ -165,9 +165,9 @@ TEST_F(BankenFensterTest, ZweiterAufrufLaedtFuerDenNeuenInhaber) {
     frmBanken* wieder = frmBanken::Oeffnen(1, QStringLiteral("M"));
     EXPECT_EQ(frmBanken::Oeffnen(2, QStringLiteral("K")), wieder) << "one bank window";
     EXPECT_EQ(wieder->daten().anzahl(), 0);
-    EXPECT_EQ(wieder->txtDaten[1]->text(), QString());
+    EXPECT_EQ(txtDaten(wieder, 1)->text(), QString());
     wieder->Aufruf(1, QStringLiteral("M"));
-    EXPECT_EQ(wieder->txtDaten[1]->text(), QStringLiteral("A"));
+    EXPECT_EQ(txtDaten(wieder, 1)->text(), QStringLiteral("A"));
 }
 
 } // namespace

@@ -22,17 +22,17 @@ protected:
 
 TEST_F(TexteFensterTest, ZahlungsbedingungDeutschDannEnglisch) {
     frmZahlungsbedingungen* f = frmZahlungsbedingungen::Oeffnen(1, QStringLiteral("M"));
-    tippen(f->txtDaten[0], QStringLiteral("Zahlbar sofort ohne Abzug "));
+    tippen(txtDaten(f, 0), QStringLiteral("Zahlbar sofort ohne Abzug "));
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(1));
 
     Kontext().Sprache = QStringLiteral("GB");
     frmZahlungsbedingungen::Oeffnen(1, QStringLiteral("M"));
-    EXPECT_EQ(f->txtDaten[0]->text(), QString()) << "nothing in English yet";
+    EXPECT_EQ(txtDaten(f, 0)->text(), QString()) << "nothing in English yet";
     EXPECT_EQ(f->windowTitle(), QStringLiteral("Payment Terms"));
-    EXPECT_EQ(f->txtDaten[0]->beschriftung(), QStringLiteral("Condition:"));
-    EXPECT_EQ(f->frmStammdatenAnlage->title(), QStringLiteral("Record created"));
-    tippen(f->txtDaten[0], QStringLiteral("Payable immediately"));
+    EXPECT_EQ(txtDaten(f, 0)->beschriftung(), QStringLiteral("Condition:"));
+    EXPECT_EQ(control<QGroupBox>(f, "frmStammdatenAnlage")->title(), QStringLiteral("Record created"));
+    tippen(txtDaten(f, 0), QStringLiteral("Payable immediately"));
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(2));
     QSqlQuery q(DB());
@@ -47,22 +47,23 @@ TEST_F(TexteFensterTest, ZahlungsbedingungDeutschDannEnglisch) {
 
 TEST_F(TexteFensterTest, ZeichenzaehlerBisNull) {
     frmTextbausteine* f = frmTextbausteine::Oeffnen(1, QStringLiteral("M"));
-    EXPECT_EQ(f->lblDaten[1]->text(), QStringLiteral("Max: 2000")) << "also after the translation";
-    EXPECT_FALSE(f->btnVerwenden->isVisible()) << "opened for maintenance";
-    tippen(f->txtDaten[0], QString(1990, QLatin1Char('a')));
-    EXPECT_EQ(f->lblDaten[1]->text(), QStringLiteral("Max: 10"));
-    tippen(f->txtDaten[0], QString(2005, QLatin1Char('b')));
-    EXPECT_EQ(f->txtDaten[0]->text().size(), 2000) << "the field takes no more";
-    EXPECT_EQ(f->lblDaten[1]->text(), QStringLiteral("Max: 0"));
+    const QLabel* zaehler = control<QLabel>(f, "lblDaten", 1);
+    EXPECT_EQ(zaehler->text(), QStringLiteral("Max: 2000")) << "also after the translation";
+    EXPECT_FALSE(control<QPushButton>(f, "btnVerwenden")->isVisible()) << "opened for maintenance";
+    tippen(txtDaten(f, 0), QString(1990, QLatin1Char('a')));
+    EXPECT_EQ(zaehler->text(), QStringLiteral("Max: 10"));
+    tippen(txtDaten(f, 0), QString(2005, QLatin1Char('b')));
+    EXPECT_EQ(txtDaten(f, 0)->text().size(), 2000) << "the field takes no more";
+    EXPECT_EQ(zaehler->text(), QStringLiteral("Max: 0"));
     druecken(f, "btnSave");
     EXPECT_EQ(wert(QStringLiteral("SELECT length(TextbausteinDE) FROM tblTextbausteine")).toInt(), 2000);
     druecken(f, "btnNew");
-    EXPECT_EQ(f->lblDaten[1]->text(), QStringLiteral("Max: 2000"));
+    EXPECT_EQ(zaehler->text(), QStringLiteral("Max: 2000"));
 }
 
 TEST_F(TexteFensterTest, VerwendenErsetztDieBemerkungUndSchliesst) {
     frmTextbausteine* f = frmTextbausteine::Oeffnen(1, QStringLiteral("M"));
-    tippen(f->txtDaten[0], QStringLiteral("Leistungszeitraum: Januar"));
+    tippen(txtDaten(f, 0), QStringLiteral("Leistungszeitraum: Januar"));
     druecken(f, "btnSave");
 
     // The editor's remark, as the editor window would hold it.
@@ -75,9 +76,9 @@ TEST_F(TexteFensterTest, VerwendenErsetztDieBemerkungUndSchliesst) {
     frmTextbausteine* w = frmTextbausteine::AlsAuswahl(true);
     EXPECT_EQ(w, f) << "one text-block window";
     EXPECT_EQ(w->art(), QStringLiteral("RGB"));
-    EXPECT_TRUE(w->btnVerwenden->isVisible());
+    EXPECT_TRUE(control<QPushButton>(w, "btnVerwenden")->isVisible());
     QObject::connect(w, &frmTextbausteine::verwenden, w, ziel);
-    emit w->btnVerwenden->clicked();
+    emit control<QPushButton>(w, "btnVerwenden")->clicked();
     EXPECT_EQ(bemerkung, QStringLiteral("Leistungszeitraum: Januar"));
     EXPECT_EQ(beschreibung, QStringLiteral("Position"));
     EXPECT_FALSE(w->isVisible()) << "the chooser closes";

@@ -1,17 +1,12 @@
-#include "masterdata/modStammdaten.h"
+#include "masterdata/Stammlisten.h"
 
-#include "app/AnwendungsKontext.h"
-#include "app/Einstellungen.h"
 #include "app/Werthelfer.h"
 #include "db/Datenbank.h"
 #include "masterdata/Stammdaten.h"
 #include "masterdata/Stammtabelle.h"
 
-#include <QFile>
-#include <QFileInfo>
 #include <QSqlQuery>
 #include <QSqlRecord>
-#include <QUrlQuery>
 
 namespace {
 
@@ -63,59 +58,4 @@ QList<QStringList> AlleBanken() {
         zeile[4] = standard ? QStringLiteral("X") : QString();
     }
     return z;
-}
-
-QUrl KartenUrl(const QString& strasse, const QString& plz, const QString& ort) {
-    if (strasse.isEmpty() || plz.isEmpty() || ort.isEmpty())
-        return QUrl();
-    QUrl url(QStringLiteral("https://maps.google.com/maps"));
-    QUrlQuery abfrage;
-    abfrage.addQueryItem(QStringLiteral("f"), QStringLiteral("d"));
-    abfrage.addQueryItem(QStringLiteral("source"), QStringLiteral("s_d"));
-    const QString ziel = ort + QLatin1Char(' ') + plz + QStringLiteral(", ") + strasse;
-    abfrage.addQueryItem(QStringLiteral("saddr"), QString::fromLatin1(QUrl::toPercentEncoding(ziel)));
-    url.setQuery(abfrage.query(QUrl::FullyEncoded), QUrl::StrictMode);
-    return url;
-}
-
-bool EmailBrauchbar(const QString& text) {
-    return text.size() >= 2 && text.contains(QLatin1Char('@'));
-}
-
-bool WebBrauchbar(const QString& text) {
-    return text.size() >= 2 && text.contains(QLatin1String("http"));
-}
-
-QUrl MailtoUrl(const QString& adresse) {
-    QUrl url;
-    url.setScheme(QStringLiteral("mailto"));
-    url.setPath(adresse.trimmed());
-    return url;
-}
-
-QUrl WebUrl(const QString& text) {
-    return QUrl::fromUserInput(text.trimmed());
-}
-
-std::optional<QByteArray> LogoLesen(const QString& pfad) {
-    const QString p = pfad.trimmed();
-    if (p.isEmpty() || !QFileInfo(p).isFile())
-        return std::nullopt;
-    QFile f(p);
-    if (!f.open(QIODevice::ReadOnly))
-        return std::nullopt;
-    return f.readAll();
-}
-
-void DatenbankEinstellungenSpeichern(bool server, const QString& datei) {
-    AnwendungsKontext& k = Kontext();
-    k.SQLConnect = server;
-    k.DBFile = datei;
-    Einstellungen e;
-    e.SchreibenJN(QStringLiteral("SQLConnect"), server);
-    e.Schreiben(QStringLiteral("DBFile"), datei);
-}
-
-QString ZeichenFrei(const QString& text, int hoechstens) {
-    return QStringLiteral("Max: %1").arg(hoechstens - int(text.size()));
 }
