@@ -90,8 +90,8 @@ void BM_MonatAusEinerMillionRechnungen(benchmark::State& state) {
         // 1,000,000 invoices over 500 months from January 2000: 2,000 per month.
         QSqlDatabase d = DB();
         QSqlQuery q(d);
-        TransaktionBeginnen(d);
-        const bool ok = q.exec(QStringLiteral(
+        const bool begonnen = TransaktionBeginnen(d).ok();
+        const bool ok = begonnen && q.exec(QStringLiteral(
             "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
             "INSERT INTO tblRechnungKopf (RGID, BT1, BT2, BT9, BT20, BT44, BT85, Buchungsbetrag, Ust7Betrag, "
             "Betrag7, "
@@ -101,8 +101,7 @@ void BM_MonatAusEinerMillionRechnungen(benchmark::State& state) {
             "date('2000-02-01', '+' || ((i - 1) % 500) || ' months'), 'Zahlbar in 30 Tagen', 'Kunde ' || (i "
             "% 997), "
             "'Muster Software GmbH', 119.0, 0, 0, 19.0, 119.0, 'bench', '2024-01-01T00:00:00' FROM n"));
-        TransaktionAbschliessen(d);
-        if (!ok) {
+        if (!ok || !TransaktionAbschliessen(d)) {
             state.SkipWithError(qPrintable(FehlerText(q.lastError())));
             return;
         }

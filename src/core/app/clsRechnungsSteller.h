@@ -1,9 +1,11 @@
 #pragma once
 
+#include "app/clsPartei.h"
+
 #include <QString>
 
 // A seller: the user's own company (also the type of the sender record `Mandant`).
-class clsRechnungsSteller {
+class clsRechnungsSteller : public clsPartei {
 public:
     const QString& Briefkopf() const { return m_Briefkopf; }
     void setBriefkopf(const QString& v) { m_Briefkopf = v; }
@@ -17,26 +19,9 @@ public:
     void setLeitwegID(const QString& v) { m_LeitwegID = v; }
     const QString& UmsatzsteuerID() const { return m_UmsatzsteuerID; }
     void setUmsatzsteuerID(const QString& v) { m_UmsatzsteuerID = v; }
-    const QString& Unternehmen() const { return m_Unternehmen; }
-    void setUnternehmen(const QString& v) { m_Unternehmen = v; }
-    const QString& Strasse() const { return m_Strasse; }
-    void setStrasse(const QString& v) { m_Strasse = v; }
-    const QString& PLZ() const { return m_PLZ; }
-    void setPLZ(const QString& v) { m_PLZ = v; }
-    const QString& Ort() const { return m_Ort; }
-    void setOrt(const QString& v) { m_Ort = v; }
-    const QString& Land() const { return m_Land; }
-    void setLand(const QString& v) { m_Land = v; }
-    const QString& KontaktName() const { return m_KontaktName; }
-    void setKontaktName(const QString& v) { m_KontaktName = v; }
-    const QString& KontaktEmail() const { return m_KontaktEmail; }
-    void setKontaktEmail(const QString& v) { m_KontaktEmail = v; }
-    const QString& KontaktTelefon() const { return m_KontaktTelefon; }
-    void setKontaktTelefon(const QString& v) { m_KontaktTelefon = v; }
 
 private:
     QString m_Briefkopf, m_Logo;
     qint32 m_ID = 0;
-    QString m_ATyp, m_LeitwegID, m_UmsatzsteuerID, m_Unternehmen, m_Strasse, m_PLZ, m_Ort, m_Land;
-    QString m_KontaktName, m_KontaktEmail, m_KontaktTelefon;
+    QString m_ATyp, m_LeitwegID, m_UmsatzsteuerID;
 };
