@@ -41,6 +41,7 @@ RechnungsEingabe rechnung(int anzahl, const QString& ordner) {
     e.rechnungsdaten[E::Rechnungsdatum] = QStringLiteral("15.03.2024");
     e.rechnungsdaten[E::Faelligkeitsdatum] = QStringLiteral("29.03.2024");
     e.rechnungsdaten[E::Betreff] = QStringLiteral("ACB");
+    e.rechnungsdaten[E::Dokumenttyp] = QStringLiteral("Handelsrechnung"); // required before writing
     e.dokumentTypCode = QStringLiteral("380");
     e.landCodeSteller = e.landCodeEmpfaenger = QStringLiteral("DE");
     const char* const werte[] = {"Muster Software GmbH",

@@ -1,6 +1,6 @@
-// Writing XRechnung documents: an invoice of 10,000 positions, and one position with a 20 MB PDF
-// attachment (Base64 throughput). `bench_writer --speicher [ordner]` instead writes the 20 MB invoice
-// once to a file and reports the peak memory of the process against the size of the written file.
+// Writing XRechnung documents: an invoice of 10,000 positions (2.2 and 3.0), and one position with a
+// 20 MB PDF attachment (Base64 throughput). `bench_writer --speicher [ordner]` instead writes the 20 MB
+// invoice once to a file and reports the peak memory of the process against the size of the written file.
 
 #include "app/Werthelfer.h"
 #include "invoice/CiiSchreiber.h"
@@ -66,6 +66,24 @@ E MitPositionen(int anzahl) {
     return e;
 }
 
+// The same invoice in 3.0: the cells keep the text as typed and name a unit; the values only 3.0 carries.
+E MitPositionen30(int anzahl) {
+    E e = Grunddaten();
+    e.version = E::Version::V3_0;
+    e.lieferdatum = "30.12.2022";
+    e.stellerEAdresse = "rechnung@mueller-gmbh.de";
+    e.stellerEAdresseSchema = "EM";
+    e.kaeuferEAdresse = "04011000-12345-34";
+    e.kaeuferEAdresseSchema = "0204";
+    e.kundennummer = "K-1001";
+    e.positionen.reserve(anzahl);
+    for (int i = 1; i <= anzahl; ++i)
+        e.positionen.append({QString::number(i), QStringLiteral("Art-%1").arg(i),
+                             QStringLiteral("Böden & Türen, Lage %1").arg(i % 97), "2,00", "12,35",
+                             i % 3 ? "19" : "7", "24,7", "29,39", i % 2 ? "H87" : "HUR"});
+    return e;
+}
+
 // A file of pseudo-random bytes, written in pieces so that the bench itself holds no copy of it.
 QString ZufallsPdf(const QString& ordner, qint64 groesse) {
     const QString pfad = ordner + QStringLiteral("/Anlage.pdf");
@@ -89,8 +107,7 @@ E MitAnlage(const QString& pfad) {
 
 constexpr qint64 kAnlageBytes = 20 * 1000 * 1000;
 
-void ZehntausendPositionen(benchmark::State& state) {
-    const E e = MitPositionen(10000);
+void Schreiben(benchmark::State& state, const E& e) {
     qsizetype groesse = 0;
     for (auto _ : state) {
         const Ergebnis<QByteArray> r = XRechnungErzeugen(e);
@@ -103,7 +120,16 @@ void ZehntausendPositionen(benchmark::State& state) {
     }
     state.counters["Dokument_MB"] = static_cast<double>(groesse) / 1e6;
 }
+
+void ZehntausendPositionen(benchmark::State& state) {
+    Schreiben(state, MitPositionen(10000));
+}
 BENCHMARK(ZehntausendPositionen)->Unit(benchmark::kMillisecond);
+
+void ZehntausendPositionen30(benchmark::State& state) {
+    Schreiben(state, MitPositionen30(10000));
+}
+BENCHMARK(ZehntausendPositionen30)->Unit(benchmark::kMillisecond);
 
 void Anhang20MB(benchmark::State& state) {
     QTemporaryDir ordner;

@@ -1,8 +1,9 @@
 #include "Befehle.h"
 
+#include "editor/JsonEingabe.h"
+#include "editor/XRechnungErstellung.h"
 #include "invoice/CiiSchreiber.h"
 #include "invoice/Dateiausgabe.h"
-#include "editor/JsonEingabe.h"
 
 #include <QDir>
 #include <QFile>
@@ -45,6 +46,15 @@ int BefehlXRechnung(const QStringList& argumente, QTextStream& aus, QTextStream&
     }
     RechnungsEingabe e = *rechnung;
     e.ausgabeOrdner = ordner;
+    // The editor's checks: a warning is told and the document written, a refusal writes nothing.
+    const Ergebnis<bool> frei = SchreibenFreigeben(e, [&](const Pruefbefund& warnung) {
+        fehler << eingabe << ": Warnung: " << warnung.zeile() << "\n";
+        return true;
+    });
+    if (!frei) {
+        fehler << eingabe << ": " << frei.text() << "\n";
+        return 1;
+    }
     const Ergebnis<QByteArray> xml = XRechnungErzeugen(e);
     if (!xml) {
         fehler << eingabe << ": " << xml.text() << "\n";

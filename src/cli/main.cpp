@@ -10,6 +10,9 @@ static void hilfe(QTextStream& s) {
          "\n"
          "  kelno-cli xrechnung EINGABE.json --out ORDNER\n"
          "      schreibt die XRechnung der Rechnung in EINGABE.json nach ORDNER und gibt ihren Pfad aus\n"
+         "      (Version 3.0, wenn die Eingabe keine andere nennt; Warnungen der Prüfungen auf stderr)\n"
+         "  kelno-cli pdf EINGABE.json --out ORDNER\n"
+         "      schreibt die Rechnung in EINGABE.json als PDF nach ORDNER und gibt ihren Pfad aus\n"
          "  kelno-cli init-db PFAD [--demo]\n"
          "      legt eine neue lokale Datenbank mit Schema und Stammdaten an\n"
          "  kelno-cli init-db --server VERBINDUNGSDATEI [--demo]\n"
@@ -17,6 +20,8 @@ static void hilfe(QTextStream& s) {
 }
 
 int main(int argc, char** argv) {
+    if (argc > 1 && qstrcmp(argv[1], "pdf") == 0)
+        return BefehlPdf(argc, argv);
     QCoreApplication app(argc, argv);
     Kontext().startwerteSetzen();
     QTextStream aus(stdout), fehler(stderr);

@@ -1,10 +1,11 @@
 #pragma once
 
-// Invoices for the writer tests, built the way the editor fills its values, and the schema check that
-// every written document goes through.
+// Invoices for the writer tests, built the way the editor fills its values, the schema check that every
+// written document goes through, and the official rule sets (validate-cii) for the end-to-end tests.
 
 #include "app/Werthelfer.h"
 #include "invoice/CiiSchreiber.h"
+#include "invoice/Dateiausgabe.h"
 #include "invoice/RechnungsEingabe.h"
 #include "validation/XsdValidierung.h"
 
@@ -12,7 +13,10 @@
 
 #include <QDir>
 #include <QFileInfo>
+#include <QProcess>
+#include <QStandardPaths>
 #include <QString>
+#include <QTemporaryDir>
 
 namespace testhilfe {
 
@@ -99,6 +103,62 @@ inline RechnungsEingabe Vollstaendig(RechnungsEingabe::Version version = Rechnun
     return e;
 }
 
+// Complete data of a 3.0 invoice: Vollstaendig with the values only 3.0 carries (delivery date, the
+// electronic addresses, the customer number) and its position as typed (the 3.0 cells keep the text).
+inline RechnungsEingabe Vollstaendig30() {
+    RechnungsEingabe e = Vollstaendig(RechnungsEingabe::Version::V3_0);
+    e.lieferdatum = QStringLiteral("30.12.2022");
+    e.stellerEAdresse = QStringLiteral("rechnung@mueller-gmbh.de");
+    e.stellerEAdresseSchema = QStringLiteral("EM");
+    e.kaeuferEAdresse = QStringLiteral("04011000-12345-34");
+    e.kaeuferEAdresseSchema = QStringLiteral("0204");
+    e.kundennummer = QStringLiteral("K-1001");
+    e.positionen = {{QStringLiteral("1"), QStringLiteral("4711"), QStringLiteral("Beratung"),
+                     QStringLiteral("2,00"), QStringLiteral("95,00"), QStringLiteral("19"),
+                     QStringLiteral("190,00"), QStringLiteral("226,10"), QStringLiteral("HUR")}};
+    return e;
+}
+
+// A 3.0 invoice with what the designed documents never carried: four positions at both rates in
+// different units, a quantity with three places, a credit line, texts with umlauts and the characters
+// XML reserves, an invoicing period, a preceding invoice (a corrected invoice, type 384) and a GLN as the
+// buyer's address. Totals as the totals frame shows them.
+inline RechnungsEingabe MehrerePositionen30() {
+    RechnungsEingabe e = Vollstaendig30();
+    e.dokumentTypCode = QStringLiteral("384");
+    e.rechnungsdaten[RechnungsEingabe::Bemerkung] =
+        QStringLiteral("Korrektur für Müller & Söhne: 100 % \"geprüft\"");
+    e.re[RechnungsEingabe::EmpfaengerUnternehmen] = QStringLiteral("Stadtwerke <Süd> & Co. (Straße/Weg!)");
+    e.lieferdatum.clear();
+    e.leistungVon = QStringLiteral("01.12.2022");
+    e.leistungBis = QStringLiteral("31.12.2022");
+    e.vorrechnungNummer = QStringLiteral("RE-2022-099");
+    e.vorrechnungDatum = QStringLiteral("15.12.2022");
+    e.kaeuferEAdresse = QStringLiteral("4000001000005");
+    e.kaeuferEAdresseSchema = QStringLiteral("0088");
+    const auto pos = [](const char* nr, const char* artikel, const char* bezeichnung, const char* menge,
+                        const char* preis, const char* ust, const char* netto, const char* einheit) {
+        return RechnungsEingabe::Position{QString::fromUtf8(nr),          QString::fromUtf8(artikel),
+                                          QString::fromUtf8(bezeichnung), QString::fromUtf8(menge),
+                                          QString::fromUtf8(preis),       QString::fromUtf8(ust),
+                                          QString::fromUtf8(netto),       QString(),
+                                          QString::fromUtf8(einheit)};
+    };
+    e.positionen = {
+        pos("1", "A-100", "Böden & Türen <Eiche> \"natur\" 100 %", "2,500", "10,00", "19", "25", "MTR"),
+        pos("2", "", "Fachbuch (Auflage 3) für Straße/Weg!", "1,00", "100,00", "7", "100", "XPP"),
+        pos("3", "C-300", "Gutschrift Wartung", "-1,00", "12,50", "19", "-12,5", "LS"),
+        pos("4", "D-400", "Arbeitszeit", "1,125", "80,00", "19", "90", ""),
+    };
+    e.steuer19 = QStringLiteral("19,48 €");
+    e.betrag19 = QStringLiteral("121,98 €");
+    e.steuer7 = QStringLiteral("7,00 €");
+    e.betrag7 = QStringLiteral("107,00 €");
+    e.nettoSumme = QStringLiteral("202,50 €");
+    e.buchungsbetrag = QStringLiteral("228,98 €");
+    return e;
+}
+
 // Three positions at both rates: 2 × 10,00 and 3 × 12,50 at 19 %, 1 × 100,00 at 7 %.
 inline RechnungsEingabe MehrerePositionen(RechnungsEingabe::Version version) {
     RechnungsEingabe e = Vollstaendig(version);
@@ -155,6 +215,54 @@ inline void SchemaGueltig(const QByteArray& dokument) {
     ASSERT_TRUE(schema->geladen()) << qPrintable(schema->ladefehler().join(QLatin1Char('\n')));
     const XsdBefund b = schema->pruefen(dokument);
     EXPECT_TRUE(b.gueltig) << qPrintable(b.fehler.join(QLatin1Char('\n')));
+}
+
+inline QString ValidateCiiProgramm() {
+    return KonformitaetsOrdner() + QStringLiteral("/bin/validate-cii");
+}
+
+// Why the official rule sets cannot run here, "" when they can: validate-cii beside the checkout and a
+// Java runtime.
+inline QString OhneRegelpruefung() {
+    if (!QFileInfo(ValidateCiiProgramm()).isExecutable())
+        return QStringLiteral("validate-cii fehlt (%1): Regelprüfung übersprungen")
+            .arg(ValidateCiiProgramm());
+    if (QStandardPaths::findExecutable(QStringLiteral("java")).isEmpty())
+        return QStringLiteral("java fehlt: Regelprüfung übersprungen");
+    return {};
+}
+
+// What validate-cii said about a document.
+struct Regelpruefung {
+    bool gelaufen = false; // ran to its end
+    int rueckgabe = -1;    // 0 = passed
+    QString ausgabe;       // every line; the summary is the last one
+    QString zusammenfassung() const { return ausgabe.trimmed().split(QLatin1Char('\n')).last(); }
+    // A 3.0 document as the portals want it: valid, and not a single warning or note.
+    bool ohneBefund30() const {
+        return rueckgabe == 0 &&
+               zusammenfassung() ==
+                   QLatin1String("xsd=ok en16931_fatal=0 xrechnung_fatal=0 warnings=0 info=0 profile=3.0");
+    }
+};
+
+// Writes the document to a file as the generation does (named by the invoice number) and runs the
+// official schema and rule sets on it (about two seconds).
+inline Regelpruefung RegelnPruefen(const QByteArray& dokument, const QString& rechnungsnummer) {
+    Regelpruefung r;
+    QTemporaryDir ordner;
+    const QString pfad = XmlDateiPfad(ordner.path(), rechnungsnummer);
+    if (const Ergebnis<> datei = SaveFile(dokument, pfad); !datei) {
+        r.ausgabe = datei.text();
+        return r;
+    }
+    QProcess p;
+    p.setProcessChannelMode(QProcess::MergedChannels);
+    p.start(ValidateCiiProgramm(), {pfad});
+    r.gelaufen = p.waitForFinished(240000) && p.exitStatus() == QProcess::NormalExit;
+    r.rueckgabe = p.exitCode();
+    r.ausgabe = QString::fromUtf8(p.readAll());
+    return r;
 }
 
 // Writes the invoice, expects success and schema validity, returns the document as text.

@@ -6,6 +6,7 @@
 #include "db/Schema.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QSqlQuery>
 #include <QStandardPaths>
@@ -127,13 +128,8 @@ TestDatenbank::TestDatenbank(Backend backend, bool demo) : m_backend(backend) {
         if (!erfolgreich(LokaleDatenbankAnlegen(m_dbFile, demo), &m_fehler))
             return;
     } else {
-        const QString text = serverDatenbankAnlegen(backend, &m_serverDb, &m_fehler);
-        if (text.isEmpty())
-            return;
-        m_dbFile = verbindungsdateiSchreiben(m_ordner.filePath(QStringLiteral("Connect.udl")), text);
         const QString name = QStringLiteral("kelno-test-anlegen");
-        const Ergebnis<VerbindungsZiel> z = ZielAusVerbindungsdatei(m_dbFile);
-        if (!erfolgreich(z, &m_fehler) || !erfolgreich(Verbinden(*z, name), &m_fehler))
+        if (!leerAnlegen(name))
             return;
         bool ok;
         {
@@ -146,6 +142,68 @@ TestDatenbank::TestDatenbank(Backend backend, bool demo) : m_backend(backend) {
         if (!ok)
             return;
     }
+    oeffnen();
+}
+
+TestDatenbank::TestDatenbank(Backend backend, int version, const std::function<bool(QSqlDatabase)>& fuellen)
+    : m_backend(backend) {
+    TestUmgebungVorbereiten();
+    const QString name = QStringLiteral("kelno-test-alt");
+    if (!leerAnlegen(name))
+        return;
+    bool ok = true;
+    {
+        QSqlDatabase db = QSqlDatabase::database(name, false);
+        const QString ordner = DialektVon(db) == Dialekt::SQLite ? QStringLiteral(":/db/sqlite")
+                                                                 : QStringLiteral(":/db/postgresql");
+        const QDir dir(ordner);
+        for (int schritt = 1; ok && schritt <= version; ++schritt) {
+            const QStringList skript = dir.entryList({QStringLiteral("%1_*.sql").arg(schritt)}, QDir::Files);
+            QFile f(dir.filePath(skript.value(0)));
+            ok = !skript.isEmpty() && f.open(QIODevice::ReadOnly) &&
+                 erfolgreich(SkriptAusfuehren(db, QString::fromUtf8(f.readAll())), &m_fehler);
+            if (!ok && m_fehler.isEmpty())
+                m_fehler = QStringLiteral("no schema step %1").arg(schritt);
+        }
+        QSqlQuery q(db);
+        if (ok &&
+            !q.exec(QStringLiteral("INSERT INTO tblSchemaVersion (Version) VALUES (%1)").arg(version))) {
+            m_fehler = FehlerText(q.lastError());
+            ok = false;
+        }
+        if (ok && !fuellen(db)) {
+            m_fehler = QStringLiteral("the older database could not be filled");
+            ok = false;
+        }
+        q.finish();
+        db.close();
+    }
+    QSqlDatabase::removeDatabase(name);
+    if (ok)
+        oeffnen();
+}
+
+bool TestDatenbank::leerAnlegen(const QString& name) {
+    Ergebnis<VerbindungsZiel> z = Fehlschlag(QString());
+    if (m_backend == Backend::SQLite) {
+        m_dbFile = m_ordner.filePath(QStringLiteral("Daten.sqlite"));
+        QFile datei(m_dbFile); // the connection opens only a file that exists
+        if (!datei.open(QIODevice::WriteOnly)) {
+            m_fehler = datei.errorString();
+            return false;
+        }
+        z = ZielLokal(m_dbFile);
+    } else {
+        const QString text = serverDatenbankAnlegen(m_backend, &m_serverDb, &m_fehler);
+        if (text.isEmpty())
+            return false;
+        m_dbFile = verbindungsdateiSchreiben(m_ordner.filePath(QStringLiteral("Connect.udl")), text);
+        z = ZielAusVerbindungsdatei(m_dbFile);
+    }
+    return erfolgreich(z, &m_fehler) && erfolgreich(Verbinden(*z, name), &m_fehler);
+}
+
+void TestDatenbank::oeffnen() {
     AnwendungsKontext& k = Kontext();
     k.SQLConnect = sqlConnect();
     k.DBFile = m_dbFile;

@@ -6,6 +6,7 @@
 #include <QString>
 #include <QTemporaryDir>
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,10 @@ struct PgServer {
 class TestDatenbank {
 public:
     explicit TestDatenbank(Backend backend, bool demo = false);
+    // A database as an older program left it: the schema steps up to `version` only, with the rows
+    // `fuellen` writes through its own connection (false: it failed); then opened as the program opens
+    // it, which brings it up to date. ok() is false when any of that fails.
+    TestDatenbank(Backend backend, int version, const std::function<bool(QSqlDatabase)>& fuellen);
     ~TestDatenbank();
     TestDatenbank(const TestDatenbank&) = delete;
     TestDatenbank& operator=(const TestDatenbank&) = delete;
@@ -57,6 +62,11 @@ public:
     static QString verbindungsdateiSchreiben(const QString& pfad, const QString& verbindungstext);
 
 private:
+    // An empty database (a new file, or a new database on the test server) connected under `name`.
+    bool leerAnlegen(const QString& name);
+    // Opens the database as the program's shared connection, as the program does at start.
+    void oeffnen();
+
     Backend m_backend;
     bool m_ok = false;
     QString m_fehler;

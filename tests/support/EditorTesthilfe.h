@@ -1,7 +1,7 @@
 #pragma once
 
-// The editor on a fresh sample database (sender, customers with contacts, bank account, payment terms),
-// settings in a temporary folder, every box and dialog answered by the test.
+// The editor on a fresh sample database (sender, customers with contacts, bank account, payment terms;
+// or an empty one), settings in a temporary folder, every box and dialog answered by the test.
 #include "DbTesthilfe.h"
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
@@ -49,7 +49,8 @@ protected:
         k.Datenbankverbindung = QStringLiteral("Datenbankverbindung");
         k.DBFile = m_ordner.filePath(QStringLiteral("Daten.sqlite"));
         QString fehler;
-        ASSERT_TRUE(erfolgreich(LokaleDatenbankAnlegen(k.DBFile, true), &fehler)) << fehler.toStdString();
+        ASSERT_TRUE(erfolgreich(LokaleDatenbankAnlegen(k.DBFile, mitBeispieldaten), &fehler))
+            << fehler.toStdString();
         ASSERT_TRUE(erfolgreich(DatenbankOeffnen(), &fehler)) << fehler.toStdString();
         Einstellungen().Schreiben(QStringLiteral("LW"), m_ausgabe.path());
         antworten(QMessageBox::Yes);
@@ -102,8 +103,11 @@ protected:
         a->setListIndex(zeile);
         emit a->gewaehlt(zeile);
     }
+    // A position as typed; with a unit code that unit is chosen first.
     void position(const char* artikel, const char* text, const char* menge, const char* preis,
-                  const char* satz, bool perEnter = false) {
+                  const char* satz, bool perEnter = false, const char* einheit = nullptr) {
+        if (einheit)
+            liste("txtPos", 5)->setCode(QLatin1String(einheit));
         tippen(feld("txtPos", 0), QString::fromUtf8(artikel));
         tippen(feld("txtPos", 1), QString::fromUtf8(text));
         tippen(feld("txtPos", 2), QString::fromUtf8(menge));
@@ -113,6 +117,12 @@ protected:
             enter(feld("txtPos", 4));
         else
             klick("btnArtikel");
+    }
+    // The sample delivery note as the invoice's attachment.
+    void lieferscheinAnhaengen() {
+        tippen(feld("txtAnlage", 0),
+               QStringLiteral(KELNO_SOURCE_DIR "/tests/core/invoice/daten/Lieferschein.pdf"));
+        klick("btnAnlage");
     }
     // Texts of the boxes shown so far that carry message `nr`.
     int boxenMit(int nr) const {
@@ -130,6 +140,8 @@ protected:
         return q.next() ? q.value(0) : QVariant();
     }
 
+    // A fixture that enters its own master data sets this to false in its constructor.
+    bool mitBeispieldaten = true;
     QTemporaryDir m_einstellungen, m_ordner, m_ausgabe;
     std::unique_ptr<frmXRechnung> f;
 };

@@ -25,6 +25,8 @@ inline constexpr Einstellung ServerModus{QLatin1StringView("SQLConnect"), QLatin
 inline constexpr Einstellung Datenbankdatei{QLatin1StringView("DBFile")};
 // The folder the editor writes its XML files into; default: the TEMP folder.
 inline constexpr Einstellung Ausgabeordner{QLatin1StringView("LW")};
+// The output version the editor opens with ("1.2", "2.2" or "3.0"): the user's last choice.
+inline constexpr Einstellung Ausgabeversion{QLatin1StringView("XRVersion"), QLatin1StringView("3.0")};
 } // namespace Einstellungsschluessel
 
 // The per-user settings store: text values by application name, section and key, kept in the

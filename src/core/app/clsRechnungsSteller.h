@@ -19,9 +19,15 @@ public:
     void setLeitwegID(const QString& v) { m_LeitwegID = v; }
     const QString& UmsatzsteuerID() const { return m_UmsatzsteuerID; }
     void setUmsatzsteuerID(const QString& v) { m_UmsatzsteuerID = v; }
+    // The electronic address invoices name for the seller (BT-34) and its scheme ("EM", "0204", ...);
+    // empty when the sender record has none.
+    const QString& EAdresse() const { return m_EAdresse; }
+    void setEAdresse(const QString& v) { m_EAdresse = v; }
+    const QString& EAdresseSchema() const { return m_EAdresseSchema; }
+    void setEAdresseSchema(const QString& v) { m_EAdresseSchema = v; }
 
 private:
     QString m_Briefkopf, m_Logo;
     qint32 m_ID = 0;
-    QString m_ATyp, m_LeitwegID, m_UmsatzsteuerID;
+    QString m_ATyp, m_LeitwegID, m_UmsatzsteuerID, m_EAdresse, m_EAdresseSchema;
 };

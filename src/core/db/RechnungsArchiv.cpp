@@ -11,6 +11,7 @@
 #include <QSqlRecord>
 
 #include <cmath>
+#include <iterator>
 #include <optional>
 
 namespace {
@@ -30,6 +31,18 @@ QVariant leerAlsText(const QString& s) {
 QVariant leerAlsNull(const QString& s) {
     const QString t = s.trimmed();
     return t.isEmpty() ? QVariant(QMetaType(QMetaType::QString)) : QVariant(t);
+}
+
+QString versionText(RechnungsEingabe::Version v) {
+    switch (v) {
+    case RechnungsEingabe::Version::V1_2:
+        return QStringLiteral("1.2");
+    case RechnungsEingabe::Version::V2_2:
+        return QStringLiteral("2.2");
+    case RechnungsEingabe::Version::V3_0:
+        break;
+    }
+    return QStringLiteral("3.0");
 }
 
 // An amount in the user's notation; an empty field counts as 0.
@@ -52,6 +65,13 @@ struct Pruefung {
         }
         return wert.value_or(T{});
     }
+
+    // An optional date: Null when the field is empty, else it must be a date.
+    QVariant datumOderNull(const QString& text, const QString& was) {
+        if (text.trimmed().isEmpty())
+            return QVariant(QMetaType(QMetaType::QDate));
+        return nimm(DatumLesen(text), was + text);
+    }
 };
 
 const char* const kKopfSpalten[] = {
@@ -61,8 +81,14 @@ const char* const kKopfSpalten[] = {
     "BT55",    "BT56",        "BT57",     "BT58",  "BT84",  "BT85",   "BT86",           "Ust7Betrag",
     "Betrag7", "Ust19Betrag", "Betrag19", "BT113", "BT114", "Gesamt", "Buchungsbetrag", "DatumAnlage",
     "Anwender"};
+// Behind them the output version and the values of 3.0.
+const char* const kKopfSpaltenNeu[] = {"Version", "BT34", "BT34Schema", "BT49", "BT49Schema",
+                                       "BT72",    "BT73", "BT74",       "BT25", "BT26"};
 
-constexpr int kPositionsSpalten = 12;
+const char* const kPositionsSpalten[] = {"RGID",        "BT1",      "Pos",    "Artikel",    "Bezeichnung",
+                                         "Menge",       "Preis",    "UstID",  "Nettopreis", "Bruttopreis",
+                                         "DatumAnlage", "Anwender", "Einheit"};
+constexpr int kPositionsSpaltenAnzahl = int(std::size(kPositionsSpalten));
 
 } // namespace
 
@@ -82,6 +108,11 @@ Ergebnis<qint32> RechnungSpeichern(const RechnungsEingabe& e) {
     const double ust19 = geld(e.steuer19, "Ust19Betrag"), betrag19 = geld(e.betrag19, "Betrag19");
     const double bt113 = geld(e.bezahlt, "BT113"), bt114 = geld(e.gerundet, "BT114");
     const double gesamt = geld(e.nettoSumme, "Gesamt"), buchung = geld(e.buchungsbetrag, "Buchungsbetrag");
+    const QVariant bt72 = p.datumOderNull(e.lieferdatum, QStringLiteral("Invalid delivery date: "));
+    const QVariant bt73 = p.datumOderNull(e.leistungVon, QStringLiteral("Invalid start of the period: "));
+    const QVariant bt74 = p.datumOderNull(e.leistungBis, QStringLiteral("Invalid end of the period: "));
+    const QVariant bt26 =
+        p.datumOderNull(e.vorrechnungDatum, QStringLiteral("Invalid date of the preceding invoice: "));
 
     const QDateTime jetzt = QDateTime::currentDateTime();
     const QString anwender = Kontext().AnwenderName;
@@ -115,7 +146,8 @@ Ergebnis<qint32> RechnungSpeichern(const RechnungsEingabe& e) {
                                    netto,
                                    brutto,
                                    jetzt,
-                                   anwender};
+                                   anwender,
+                                   leerAlsNull(z[E::Einheit])};
     }
     if (!p.ok)
         return Fehlschlag(p.fehler);
@@ -171,9 +203,21 @@ Ergebnis<qint32> RechnungSpeichern(const RechnungsEingabe& e) {
         buchung,
         jetzt,
         anwender,
+        versionText(e.version),
+        leerAlsNull(e.stellerEAdresse),
+        leerAlsNull(e.stellerEAdresseSchema),
+        leerAlsNull(e.kaeuferEAdresse),
+        leerAlsNull(e.kaeuferEAdresseSchema),
+        bt72,
+        bt73,
+        bt74,
+        leerAlsNull(e.vorrechnungNummer),
+        bt26,
     };
     QStringList spalten;
     for (const char* s : kKopfSpalten)
+        spalten << QLatin1String(s);
+    for (const char* s : kKopfSpaltenNeu)
         spalten << QLatin1String(s);
     const QString kopfSql =
         QStringLiteral("INSERT INTO tblRechnungKopf (%1) VALUES (%2)")
@@ -188,10 +232,14 @@ Ergebnis<qint32> RechnungSpeichern(const RechnungsEingabe& e) {
     Ergebnis<> ok = AbfrageAusfuehren(kopfQuery, kopfSql, kopf);
     // Several positions per statement: on a server that is a few round trips instead of one per row.
     constexpr int proAnweisung = 50;
-    const QString einzel = QStringLiteral("(?,?,?,?,?,?,?,?,?,?,?,?)");
-    const QString posKopf =
-        QStringLiteral("INSERT INTO tblRechnungPositionen (RGID, BT1, Pos, Artikel, Bezeichnung, "
-                       "Menge, Preis, UstID, Nettopreis, Bruttopreis, DatumAnlage, Anwender) VALUES ");
+    QStringList posSpalten;
+    for (const char* s : kPositionsSpalten)
+        posSpalten << QLatin1String(s);
+    const QString einzel = QLatin1Char('(') +
+                           QStringList(kPositionsSpaltenAnzahl, QStringLiteral("?")).join(QLatin1Char(',')) +
+                           QLatin1Char(')');
+    const QString posKopf = QStringLiteral("INSERT INTO tblRechnungPositionen (%1) VALUES ")
+                                .arg(posSpalten.join(QStringLiteral(", ")));
     bool vollVorbereitet = false;
     for (qsizetype start = 0; ok && start < positionen.size(); start += proAnweisung) {
         const int anzahl = int(std::min<qsizetype>(proAnweisung, positionen.size() - start));
@@ -204,7 +252,7 @@ Ergebnis<qint32> RechnungSpeichern(const RechnungsEingabe& e) {
         for (qsizetype i = start; vorbereitet && i < start + anzahl; ++i) {
             const QVariantList& z = positionen[i];
             q.addBindValue(nummer);
-            for (int s = 1; s < kPositionsSpalten; ++s)
+            for (int s = 1; s < kPositionsSpaltenAnzahl; ++s)
                 q.addBindValue(z[s]);
         }
         if (!vorbereitet || !q.exec())

@@ -16,7 +16,9 @@
 // Stores header and positions of the invoice under a new number of the range "REG" (drawn and spent
 // first). Header and positions are written in one transaction: either all rows are there or none.
 // Every value is checked before anything is written: a date or amount that cannot be read fails the
-// save without spending a number. The invoice's internal number (RGID).
+// save without spending a number. The output version is stored as "1.2", "2.2" or "3.0"; the optional
+// dates of delivery, period and preceding invoice are Null when empty. The invoice's internal number
+// (RGID).
 Ergebnis<qint32> RechnungSpeichern(const RechnungsEingabe& eingabe);
 
 // Stores the bytes of a file as a document of the invoice `rgid`.

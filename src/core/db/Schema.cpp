@@ -68,6 +68,7 @@ const QStringList& referenzTabellen() {
         QStringLiteral("tblLabelUebersetzungBar"),
         QStringLiteral("tblLabelUebersetzungSSTab"),
         QStringLiteral("tblLabelUebersetzungListView"),
+        QStringLiteral("kelno_Berichte"),
         QStringLiteral("tblPLZ"),
     };
     return t;

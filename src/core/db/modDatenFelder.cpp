@@ -138,7 +138,7 @@ void MandantLaden() {
             q,
             QStringLiteral(
                 "SELECT ID, Name1, ATyp, Strasse, LandID, PLZ, Ort, Telefon1, EMail, UstID, LeitwegID, "
-                "Logo FROM tblAdressen WHERE ID = ? AND ATyp = ?"),
+                "Logo, EAdresse, EAdresseSchema FROM tblAdressen WHERE ID = ? AND ATyp = ?"),
             {1, QStringLiteral("M")}) ||
         !q.next())
         return;
@@ -159,21 +159,27 @@ void MandantLaden() {
     m.setOrt(text("Ort"));
     m.setPLZ(text("PLZ"));
     m.setLogo(text("Logo"));
+    m.setEAdresse(text("EAdresse"));
+    m.setEAdresseSchema(text("EAdresseSchema"));
     m.setBriefkopf(m.Unternehmen() + QStringLiteral(" * ") + m.Strasse() + QStringLiteral(" * ") + m.PLZ() +
                    QLatin1Char(' ') + m.Ort());
     k.Mandant = m;
 }
 
 PickerDaten KundenListe() {
-    return pickerFuellen(QStringLiteral("SELECT ID, Name1, Strasse, PLZ, Ort, LandID FROM tblAdressen "
-                                        "WHERE ATyp = ? ORDER BY ID ASC"),
+    // Leitweg-ID and electronic address ride along hidden, for the invoice to take over with the buyer.
+    return pickerFuellen(QStringLiteral("SELECT ID, Name1, Strasse, PLZ, Ort, LandID, LeitwegID, EAdresse, "
+                                        "EAdresseSchema FROM tblAdressen WHERE ATyp = ? ORDER BY ID ASC"),
                          {QStringLiteral("K")},
                          {{QStringLiteral("ID"), 0},
                           {QStringLiteral("Name"), 2000},
                           {QStringLiteral("Strasse"), 2000},
                           {QStringLiteral("PLZ"), 2000},
                           {QStringLiteral("Ort"), 2000},
-                          {QStringLiteral("LandID"), 2000}},
+                          {QStringLiteral("LandID"), 2000},
+                          {QStringLiteral("LeitwegID"), 0},
+                          {QStringLiteral("EAdresse"), 0},
+                          {QStringLiteral("EAdresseSchema"), 0}},
                          2, true);
 }
 

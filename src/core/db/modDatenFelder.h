@@ -29,6 +29,7 @@ void MandantLaden();
 clsRechnungsSteller BeispielMandant();
 
 // The pickers' contents; empty without database connection or when the query finds nothing.
+// Customers: ID (hidden), Name, Strasse, PLZ, Ort, LandID, then hidden LeitwegID, EAdresse, EAdresseSchema.
 PickerDaten KundenListe();
 PickerDaten KontaktListe(qint32 inhaber, const QString& typ);
 PickerDaten BankListe(qint32 inhaber, const QString& typ);

@@ -3,6 +3,7 @@
 #include "app/Dezimal.h"
 #include "app/Werthelfer.h"
 #include "editor/Positionen.h"
+#include "editor/Vorbelegung.h"
 #include "invoice/CiiSchreiber.h"
 
 #include <QDate>
@@ -15,13 +16,16 @@ namespace {
 
 using E = RechnungsEingabe;
 
-// Where a key's text goes: a header field, a party field, or one of the other values.
+// Where a key's text goes: a header field, a party field, one of the values beyond the designed fields
+// (`wert`), or one of the two amounts.
 struct Feld {
     const char* bt;
-    enum Ziel { Kopf, Partei, Bezahlt, Gerundet } ziel;
+    enum Ziel { Kopf, Partei, Wert, Bezahlt, Gerundet } ziel;
     int index;
     const char* bezeichnung;
     const char* standard;
+    QString E::*wert = nullptr;
+    bool datum = false; // dd.mm.yyyy when given
 };
 
 const Feld kFelder[] = {
@@ -56,6 +60,16 @@ const Feld kFelder[] = {
     {"BT56", Feld::Partei, E::EmpfaengerKontaktName, "Kontakt des Käufers", ""},
     {"BT58", Feld::Partei, E::EmpfaengerKontaktEmail, "E-Mail des Käufers", ""},
     {"BT57", Feld::Partei, E::EmpfaengerKontaktTelefon, "Telefon des Käufers", ""},
+    {"BT34", Feld::Wert, 0, "Elektronische Adresse des Verkäufers", "", &E::stellerEAdresse},
+    {"BT34-1", Feld::Wert, 0, "Schema der Adresse des Verkäufers", "", &E::stellerEAdresseSchema},
+    {"BT49", Feld::Wert, 0, "Elektronische Adresse des Käufers", "", &E::kaeuferEAdresse},
+    {"BT49-1", Feld::Wert, 0, "Schema der Adresse des Käufers", "", &E::kaeuferEAdresseSchema},
+    {"BT46", Feld::Wert, 0, "Kundennummer", "", &E::kundennummer},
+    {"BT72", Feld::Wert, 0, "Lieferdatum", "", &E::lieferdatum, true},
+    {"BT73", Feld::Wert, 0, "Leistungszeitraum von", "", &E::leistungVon, true},
+    {"BT74", Feld::Wert, 0, "Leistungszeitraum bis", "", &E::leistungBis, true},
+    {"BT25", Feld::Wert, 0, "Vorausgegangene Rechnung", "", &E::vorrechnungNummer},
+    {"BT26", Feld::Wert, 0, "Datum der vorausgegangenen Rechnung", "", &E::vorrechnungDatum, true},
     {"BT113", Feld::Bezahlt, 0, "Bereits bezahlt", "0"},
     {"BT114", Feld::Gerundet, 0, "Rundungsbetrag", "0"},
 };
@@ -155,6 +169,9 @@ Ergebnis<RechnungsEingabe> RechnungAusJson(const QByteArray& json) {
         case Feld::Partei:
             e.re[f.index] = *text;
             break;
+        case Feld::Wert:
+            e.*f.wert = *text;
+            break;
         case Feld::Bezahlt:
             e.bezahlt = text->isEmpty() ? standard : *text;
             break;
@@ -175,13 +192,16 @@ Ergebnis<RechnungsEingabe> RechnungAusJson(const QByteArray& json) {
             return Fehlschlag(QStringLiteral("unbekannter Schlüssel \"%1\"").arg(k));
     }
 
+    // Without a version the invoice is written as the one the portals accept today.
     const QJsonValue version = o.value(QLatin1String("version"));
-    if (version.isUndefined() || version.toString() == QLatin1String("2.2"))
+    if (version.isUndefined() || version.toString() == QLatin1String("3.0"))
+        e.version = E::Version::V3_0;
+    else if (version.toString() == QLatin1String("2.2"))
         e.version = E::Version::V2_2;
     else if (version.toString() == QLatin1String("1.2"))
         e.version = E::Version::V1_2;
     else
-        return Fehlschlag(QStringLiteral("version: \"1.2\" oder \"2.2\" erwartet"));
+        return Fehlschlag(QStringLiteral("version: \"1.2\", \"2.2\" oder \"3.0\" erwartet"));
 
     const QList<Pflichtfeld> leer = LeerePflichtfelder(e);
     if (!leer.isEmpty()) {
@@ -196,6 +216,12 @@ Ergebnis<RechnungsEingabe> RechnungAusJson(const QByteArray& json) {
         if (!DatumLesen(e.rechnungsdaten[f->index]))
             return Fehlschlag(QStringLiteral("%1: \"%2\" ist kein Datum (TT.MM.JJJJ)")
                                   .arg(benannt(f->bt, f->bezeichnung), e.rechnungsdaten[f->index]));
+    // The optional dates may be left out, but what is given must be a date.
+    for (const Feld& f : kFelder)
+        if (f.datum && !(e.*f.wert).isEmpty() && !DatumLesen(e.*f.wert))
+            return Fehlschlag(QStringLiteral("%1: \"%2\" ist kein Datum (TT.MM.JJJJ)")
+                                  .arg(benannt(f.bt, f.bezeichnung), e.*f.wert));
+    EAdressenVorbelegen(e);
     if (!Dezimal::ausText(e.bezahlt))
         return Fehlschlag(QStringLiteral("BT113 (Bereits bezahlt): \"%1\" ist kein Betrag").arg(e.bezahlt));
     if (!Dezimal::ausText(e.gerundet))
@@ -217,11 +243,11 @@ Ergebnis<RechnungsEingabe> RechnungAusJson(const QByteArray& json) {
             const char* bezeichnung;
             bool betrag;
             QString text;
-        } felder[] = {{"BT155", "Artikel", false, {}},
-                      {"BT153", "Bezeichnung", false, {}},
-                      {"BT129", "Menge", true, {}},
-                      {"BT146", "Preis", true, {}},
-                      {"BT152", "Ust", true, {}}};
+        } felder[] = {{"BT155", "Artikel", false, {}}, {"BT153", "Bezeichnung", false, {}},
+                      {"BT129", "Menge", true, {}},    {"BT146", "Preis", true, {}},
+                      {"BT152", "Ust", true, {}},      {"BT130", "Einheit", false, {}}};
+        // Every one but the unit must have a value (a missing unit is a piece in 3.0).
+        constexpr std::size_t kEinheit = 5;
         for (auto it = p.begin(); it != p.end(); ++it)
             if (std::none_of(std::begin(felder), std::end(felder),
                              [&](const auto& f) { return it.key() == QLatin1String(f.bt); }))
@@ -233,7 +259,7 @@ Ergebnis<RechnungsEingabe> RechnungAusJson(const QByteArray& json) {
             if (!t)
                 return t.fehler();
             f.text = *t;
-            if (f.text.isEmpty())
+            if (f.text.isEmpty() && &f != &felder[kEinheit])
                 fehlend << benannt(f.bt, f.bezeichnung);
         }
         if (!fehlend.isEmpty())
@@ -246,7 +272,9 @@ Ergebnis<RechnungsEingabe> RechnungAusJson(const QByteArray& json) {
         if (const auto preis = Dezimal::ausText(felder[3].text); preis && preis->istNegativ())
             return Fehlschlag(wo + QStringLiteral(", BT146 (Preis): negative Preise sind nicht erlaubt"));
         const auto zeile = ArtikelHinzu(
-            e.positionen.size(), {felder[0].text, felder[1].text, felder[2].text, felder[3].text, satz},
+            e.positionen.size(),
+            {felder[0].text, felder[1].text, felder[2].text, felder[3].text, satz, felder[kEinheit].text,
+             e.version},
             Zahlenformat::deutsch());
         if (!zeile)
             return Fehlschlag(wo + QStringLiteral(", ") + zeile.text());

@@ -11,7 +11,9 @@
 // as dd.mm.yyyy; a JSON number is also taken for an amount), positions and attachments as arrays.
 // The positions are added as the editor's add-position step does, the totals computed as the editor
 // computes them, and the checks before generation are made (required fields, at least one position).
-// A failure has no message of its own; its details are one line naming the value at fault.
+// Without "version" the invoice is written as 3.0; empty electronic addresses get the defaults of
+// EAdressenVorbelegen. A failure has no message of its own; its details are one line naming the value
+// at fault.
 Ergebnis<RechnungsEingabe> RechnungAusJson(const QByteArray& json);
 
 // The 21 fields that must not be empty before a document is generated, in the order they are checked.

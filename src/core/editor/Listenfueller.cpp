@@ -15,6 +15,21 @@ FesteListe zweiSpaltig(const char* typ, const QStringList& zeilen, int vorauswah
     return l;
 }
 
+// A row in the interface language: German for "DE", English for anything else.
+struct Eintrag {
+    const char* code;
+    const char* de;
+    const char* gb;
+};
+
+QStringList zeilenIn(std::initializer_list<Eintrag> eintraege, const QString& sprache) {
+    const bool deutsch = sprache == QLatin1String("DE");
+    QStringList zeilen;
+    for (const Eintrag& e : eintraege)
+        zeilen << zeile(e.code, deutsch ? e.de : e.gb);
+    return zeilen;
+}
+
 } // namespace
 
 FesteListe SteuersatzListe() {
@@ -38,26 +53,57 @@ FesteListe SprachenListe() {
 }
 
 FesteListe DokumentTypListe(RechnungsEingabe::Version version, const QString& sprache) {
+    using V = RechnungsEingabe::Version;
     struct Typ {
-        const char* code;
-        const char* de;
-        const char* gb;
-        bool nurV22;
+        Eintrag eintrag;
+        bool ohne30; // not offered in 3.0
+        bool ab22;   // offered from 2.2 on
     };
     static const Typ kTypen[] = {
-        {"326", "Teilrechnung", "Partial Invoice", false},
-        {"380", "Handelsrechnung", "Commercial Invoice", false},
-        {"381", "Gutschriftanzeige", "Credit advice", false},
-        {"384", "Rechnungskorrektur", "Invoice correction", false},
-        {"389", "Selbst ausgestellte Rechnung", "Self-issued invoice", false},
-        {"875", "Abschlagsrechnung", "Partial construction invoice", true},
-        {"876", "Teilschlussrechnung", "Partial final construction invoice", true},
-        {"877", "Schlussrechnung", "Final construction invoice", true},
+        {{"326", "Teilrechnung", "Partial Invoice"}, true, false},
+        {{"380", "Handelsrechnung", "Commercial Invoice"}, false, false},
+        {{"381", "Gutschriftanzeige", "Credit advice"}, false, false},
+        {{"384", "Rechnungskorrektur", "Invoice correction"}, false, false},
+        {{"389", "Selbst ausgestellte Rechnung", "Self-issued invoice"}, false, false},
+        {{"875", "Abschlagsrechnung", "Partial construction invoice"}, false, true},
+        {{"876", "Teilschlussrechnung", "Partial final construction invoice"}, false, true},
+        {{"877", "Schlussrechnung", "Final construction invoice"}, false, true},
     };
     const bool deutsch = sprache == QLatin1String("DE");
     QStringList zeilen;
-    for (const Typ& t : kTypen)
-        if (!t.nurV22 || version == RechnungsEingabe::Version::V2_2)
-            zeilen << zeile(t.code, deutsch ? t.de : t.gb);
-    return zweiSpaltig("Typ", zeilen, 1);
+    int vorauswahl = 0;
+    for (const Typ& t : kTypen) {
+        if ((version == V::V1_2 && t.ab22) || (version == V::V3_0 && t.ohne30))
+            continue;
+        if (qstrcmp(t.eintrag.code, "380") == 0)
+            vorauswahl = int(zeilen.size());
+        zeilen << zeile(t.eintrag.code, deutsch ? t.eintrag.de : t.eintrag.gb);
+    }
+    return zweiSpaltig("Typ", zeilen, vorauswahl);
+}
+
+FesteListe EinheitenListe(const QString& sprache) {
+    return zweiSpaltig("Einheit",
+                       zeilenIn({{"H87", "Stück", "piece"},
+                                 {"C62", "Einheit", "unit"},
+                                 {"HUR", "Stunde", "hour"},
+                                 {"DAY", "Tag", "day"},
+                                 {"MON", "Monat", "month"},
+                                 {"KGM", "Kilogramm", "kilogram"},
+                                 {"MTR", "Meter", "metre"},
+                                 {"LTR", "Liter", "litre"},
+                                 {"LS", "pauschal", "lump sum"},
+                                 {"XPP", "Packstück", "package"}},
+                                sprache),
+                       0);
+}
+
+FesteListe AdressSchemaListe(const QString& sprache) {
+    return zweiSpaltig("Schema",
+                       zeilenIn({{"EM", "E-Mail", "E-mail"},
+                                 {"0204", "Leitweg-ID", "Leitweg-ID"},
+                                 {"9930", "USt-IdNr.", "VAT number"},
+                                 {"0088", "GLN", "GLN"}},
+                                sprache),
+                       0);
 }

@@ -19,5 +19,11 @@ FesteListe LaenderListe();
 // "Typ", "Bezeichnung": DE Deutsch, GB Englisch; Englisch selected.
 FesteListe SprachenListe();
 // "Typ", "Bezeichnung": the document types of the output version in the interface language ("DE" German,
-// anything else English); 380 selected.
+// anything else English); 380 selected. 3.0 has no partial invoice (326) but the construction invoices.
 FesteListe DokumentTypListe(RechnungsEingabe::Version version, const QString& sprache);
+// "Einheit", "Bezeichnung": the units of a position (BT-130) a small business bills in, in the interface
+// language; H87 (piece) selected.
+FesteListe EinheitenListe(const QString& sprache);
+// "Schema", "Bezeichnung": the kinds of electronic address (BT-34-1, BT-49-1): EM e-mail, 0204 Leitweg-ID,
+// 9930 VAT number, 0088 GLN, in the interface language; EM selected.
+FesteListe AdressSchemaListe(const QString& sprache);

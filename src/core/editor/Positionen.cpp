@@ -2,6 +2,8 @@
 
 #include "app/Werthelfer.h"
 
+#include <QRegularExpression>
+
 std::optional<QString> SteuersatzText(const QString& text, const Zahlenformat& zahlen) {
     const auto satz = Dezimal::ausText(text.trimmed(), zahlen);
     if (!satz)
@@ -11,6 +13,11 @@ std::optional<QString> SteuersatzText(const QString& text, const Zahlenformat& z
     if (*satz == Dezimal(19))
         return QStringLiteral("19");
     return std::nullopt;
+}
+
+bool EinheitGueltig(const QString& code) {
+    static const QRegularExpression kForm(QStringLiteral("^[A-Z0-9]{2,3}$"));
+    return kForm.match(code).hasMatch();
 }
 
 std::optional<PositionsBetraege> NettoUndBrutto(const Dezimal& menge, const Dezimal& preis,
@@ -26,11 +33,15 @@ Ergebnis<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const 
                                                   const Zahlenformat& zahlen) {
     RechnungsEingabe::Position z;
     z[0] = QString::number(zeilenAnzahl + 1);
-    z[1] = XmlTextOhneEntitaeten(e.artikel.trimmed());
-    z[2] = XmlTextOhneEntitaeten(e.bezeichnung.trimmed());
-    z[3] = FeldText(e.menge, QStringLiteral("1"), QStringLiteral("0.00"), false, zahlen).toString();
+    const bool wieGetippt = e.version == RechnungsEingabe::Version::V3_0;
+    z[1] = wieGetippt ? e.artikel.trimmed() : XmlTextOhneEntitaeten(e.artikel.trimmed());
+    z[2] = wieGetippt ? e.bezeichnung.trimmed() : XmlTextOhneEntitaeten(e.bezeichnung.trimmed());
+    z[3] = FeldText(e.menge, QStringLiteral("1"), wieGetippt ? QStringLiteral("0.00#") : QStringLiteral("0.00"),
+                    false, zahlen)
+               .toString();
     z[4] = FeldText(e.preis, QString(), QStringLiteral("0.00"), false, zahlen).toString();
     z[5] = FeldText(e.ust, QStringLiteral("19"), QString(), false, zahlen).toString();
+    z[RechnungsEingabe::Einheit] = e.einheit.trimmed();
 
     const auto menge = Dezimal::ausText(z[3], zahlen);
     if (!menge)
@@ -42,6 +53,8 @@ Ergebnis<RechnungsEingabe::Position> ArtikelHinzu(qsizetype zeilenAnzahl, const 
     if (!satzText)
         return Fehlschlag(QStringLiteral("Ust (BT-152): \"%1\" ist kein Steuersatz (7 oder 19)").arg(e.ust));
     z[5] = *satzText;
+    if (!z[RechnungsEingabe::Einheit].isEmpty() && !EinheitGueltig(z[RechnungsEingabe::Einheit]))
+        return Fehlschlag(QStringLiteral("Einheit (BT-130): \"%1\" ist kein Einheitencode").arg(e.einheit));
     const Dezimal satz(satzText->toInt());
 
     // The signed quantity: a return line bills negative amounts everywhere, as the writer does.
@@ -93,6 +106,10 @@ Summen SummenBerechnen(const QList<RechnungsEingabe::Position>& zeilen, const QS
                        const QString& gerundet, const Zahlenformat& zahlen) {
     static const Dezimal f19 = *Dezimal::aus(119, 2);
     static const Dezimal f7 = *Dezimal::aus(107, 2);
+    // Checked sums throughout: amounts beyond 28 digits stop the count instead of ending the program.
+    using D = std::optional<Dezimal>;
+    const auto plus = [](const D& a, const D& b) { return a && b ? a->plus(*b) : D(); };
+    const auto minus = [](const D& a, const D& b) { return a && b ? a->minus(*b) : D(); };
     Summen s;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         const auto& z = zeilen.at(i);
@@ -103,16 +120,29 @@ Summen SummenBerechnen(const QList<RechnungsEingabe::Position>& zeilen, const QS
         }
         const QString& satz = z[5];
         const bool neunzehn = satz == QLatin1String("19") || satz == QLatin1String("0") || satz.isEmpty();
-        const Dezimal brutto = *netto * (neunzehn ? f19 : f7);
+        const D brutto = netto->mal(neunzehn ? f19 : f7);
         Dezimal& steuer = neunzehn ? s.steuer19 : s.steuer7;
         Dezimal& bruttoSumme = neunzehn ? s.brutto19 : s.brutto7;
-        steuer = Runden(steuer + brutto - *netto, 10);
-        bruttoSumme = Runden(bruttoSumme + brutto, 10);
+        const D neueSteuer = minus(plus(steuer, brutto), netto);
+        const D neueSumme = plus(bruttoSumme, brutto);
+        if (!neueSteuer || !neueSumme) {
+            s.ueberlaufZeile = i;
+            break;
+        }
+        steuer = Runden(*neueSteuer, 10);
+        bruttoSumme = Runden(*neueSumme, 10);
     }
-    s.netto = Runden(s.brutto7 + s.brutto19 - s.steuer19 - s.steuer7, 2);
-    const Dezimal p = AlsDezimal(bezahlt, zahlen).value_or(Dezimal{});
-    const Dezimal r = AlsDezimal(gerundet, zahlen).value_or(Dezimal{});
-    s.buchungsbetrag = Runden(s.netto + s.steuer19 + s.steuer7 - p + r, 2);
+    const D netto = minus(minus(plus(s.brutto7, s.brutto19), s.steuer19), s.steuer7);
+    const D p = AlsDezimal(bezahlt, zahlen).value_or(Dezimal{});
+    const D r = AlsDezimal(gerundet, zahlen).value_or(Dezimal{});
+    const D faellig = netto ? plus(minus(plus(plus(Runden(*netto, 2), s.steuer19), s.steuer7), p), r) : D();
+    if (!netto || !faellig) {
+        if (s.ueberlaufZeile < 0)
+            s.ueberlaufZeile = netto ? zeilen.size() : zeilen.size() - 1;
+        return s;
+    }
+    s.netto = Runden(*netto, 2);
+    s.buchungsbetrag = Runden(*faellig, 2);
     return s;
 }
 

@@ -59,13 +59,13 @@ Fehler Zeilenfehler(qsizetype zeile, const QString& text) {
 QStringList PositionsKoepfeDE() {
     return {QStringLiteral("Pos"),   QStringLiteral("Artikel"), QStringLiteral("Bezeichnung"),
             QStringLiteral("Menge"), QStringLiteral("Preis"),   QStringLiteral("Ust"),
-            QStringLiteral("Netto"), QStringLiteral("Brutto")};
+            QStringLiteral("Netto"), QStringLiteral("Brutto"),  QStringLiteral("Einheit")};
 }
 
 QStringList PositionsKoepfeGB() {
     return {QStringLiteral("Pos"),      QStringLiteral("Article"), QStringLiteral("Description"),
             QStringLiteral("Quantity"), QStringLiteral("Price"),   QStringLiteral("VAT"),
-            QStringLiteral("Net"),      QStringLiteral("Gross")};
+            QStringLiteral("Net"),      QStringLiteral("Gross"),   QStringLiteral("Unit")};
 }
 
 QByteArray ListeAlsDateitext(const QStringList& koepfe, const QList<QStringList>& zeilen, QChar trenner) {
@@ -99,6 +99,8 @@ Ergebnis<QList<RechnungsEingabe::Position>> PositionenAusText(const QByteArray& 
 
     QList<RechnungsEingabe::Position> positionen;
     bool exportLayout = false;
+    // Exports before the unit column end with "Brutto"; their rows have no unit.
+    bool mitEinheit = false;
     qsizetype nummer = ersteNummer;
     for (qsizetype i = 0; i < zeilen.size(); ++i) {
         QString zeile = zeilen.at(i);
@@ -109,7 +111,11 @@ Ergebnis<QList<RechnungsEingabe::Position>> PositionenAusText(const QByteArray& 
         const QStringList felder = zeile.split(trenner);
         if (positionen.isEmpty() && !exportLayout) {
             // The caption line of an exported list: the rows below carry the position number first.
-            const auto gleich = [&felder](const QStringList& k) {
+            const auto gleich = [&felder](QStringList k, bool einheit) {
+                if (!einheit && k.size() > RechnungsEingabe::Einheit)
+                    k = k.mid(0, RechnungsEingabe::Einheit);
+                else if (!einheit)
+                    return false;
                 if (k.isEmpty() || felder.size() != k.size())
                     return false;
                 for (qsizetype f = 0; f < k.size(); ++f)
@@ -117,10 +123,15 @@ Ergebnis<QList<RechnungsEingabe::Position>> PositionenAusText(const QByteArray& 
                         return false;
                 return true;
             };
-            if (gleich(PositionsKoepfeDE()) || gleich(PositionsKoepfeGB()) || gleich(koepfe)) {
-                exportLayout = true;
+            for (const bool einheit : {true, false})
+                if (gleich(PositionsKoepfeDE(), einheit) || gleich(PositionsKoepfeGB(), einheit) ||
+                    gleich(koepfe, einheit)) {
+                    exportLayout = true;
+                    mitEinheit = einheit;
+                    break;
+                }
+            if (exportLayout)
                 continue;
-            }
         }
         const qsizetype versatz = exportLayout ? 1 : 0;
         if (felder.at(versatz).trimmed().isEmpty())
@@ -145,6 +156,11 @@ Ergebnis<QList<RechnungsEingabe::Position>> PositionenAusText(const QByteArray& 
         const auto betraege = NettoUndBrutto(*m, *p, *satz);
         if (!betraege)
             return Zeilenfehler(i + 1, QStringLiteral("Menge mal Preis ist zu groß"));
+        const QString einheit = mitEinheit && felder.size() > RechnungsEingabe::Einheit
+                                    ? felder.at(RechnungsEingabe::Einheit).trimmed()
+                                    : QString();
+        if (!einheit.isEmpty() && !EinheitGueltig(einheit))
+            return Zeilenfehler(i + 1, QStringLiteral("Einheit \"%1\" ist kein Einheitencode").arg(einheit));
         RechnungsEingabe::Position z;
         z[0] = QString::number(nummer++);
         z[1] = XmlTextOhneEntitaeten(felder.at(versatz).trimmed());
@@ -154,6 +170,7 @@ Ergebnis<QList<RechnungsEingabe::Position>> PositionenAusText(const QByteArray& 
         z[5] = *satz;
         z[6] = Runden(betraege->netto, 2).alsText(zahlen);
         z[7] = Runden(betraege->brutto, 2).alsText(zahlen);
+        z[RechnungsEingabe::Einheit] = einheit;
         positionen << z;
     }
     return positionen;

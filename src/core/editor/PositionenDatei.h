@@ -38,14 +38,16 @@ enum class Dateiart { Text = 1, CSV = 2 };
 
 // Reads positions from file text: one position per line, fields article, name, quantity, price, rate
 // (further fields ignored). Lines that are empty or whose first field is empty are skipped. A first
-// line equal to an export's caption line (German or English, or `koepfe`) is skipped, and the lines
-// after it are read in the export's layout (position number first). Article and name are trimmed and
+// line equal to an export's caption line (German or English, or `koepfe`; with or without the unit
+// column at its end) is skipped, and the lines after it are read in the export's layout (position number
+// first, the unit code last). Without that column the unit stays empty. Article and name are trimmed and
 // cleaned (umlauts transliterated, no entity references); quantity and price stay as written; the rate
 // becomes "7" or "19". Net = Runden(quantity × price, 2), gross = Runden((1 + rate/100) × quantity ×
 // price, 2). Rows are numbered from `ersteNummer`.
 //
-// All or nothing: a line with too few fields, a quantity or price that is not a number or a rate other
-// than 7 or 19 fails with message 150, the details naming the line and the value.
+// All or nothing: a line with too few fields, a quantity or price that is not a number, a rate other
+// than 7 or 19 or a unit that is no unit code fails with message 150, the details naming the line and
+// the value.
 Ergebnis<QList<RechnungsEingabe::Position>> PositionenAusText(const QByteArray& inhalt, Dateiart art,
                                                               qsizetype ersteNummer,
                                                               const Zahlenformat& zahlen,

@@ -11,6 +11,8 @@ const char* const kUebernahmeSpalten[] = {"BT13",  "BT11",  "BT12",  "BT1",   "B
                                           "BT44",  "BT50",  "BT53",  "BT52",  "BT56",  "BT58", "BT57",
                                           "BT113", "BT155", "BT153", "BT129", "BT146", "BT152"};
 
+const char* const kEinheitSpalte = "BT130";
+
 bool fehlt(const QVariant& v) {
     return v.isNull() || !v.isValid() || v.toString().trimmed().isEmpty();
 }
@@ -130,6 +132,13 @@ Ergebnis<RechnungsUebernahme> PositionenAusDB(const QList<QSqlRecord>& datensaet
         z[5] = *satz;
         z[6] = FormatMuster(betraege->netto, kMuster, zahlen);
         z[7] = FormatMuster(betraege->brutto, kMuster, zahlen);
+        // The unit column is optional: record sets made before it take the version's default.
+        if (r.indexOf(QLatin1String(kEinheitSpalte)) >= 0) {
+            z[RechnungsEingabe::Einheit] = getrimmt(r, kEinheitSpalte);
+            if (!z[RechnungsEingabe::Einheit].isEmpty() && !EinheitGueltig(z[RechnungsEingabe::Einheit]))
+                return scheitern(nr, QStringLiteral("%1 \"%2\" ist kein Einheitencode")
+                                         .arg(QLatin1String(kEinheitSpalte), z[RechnungsEingabe::Einheit]));
+        }
         u.positionen << z;
     }
     return u;

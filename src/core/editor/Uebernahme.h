@@ -26,12 +26,14 @@ struct RechnungsUebernahme {
 QStringList UebernahmeSpalten();
 
 // Takes an invoice over from records named after the business terms (BT13 … BT113 for the header, BT155,
-// BT153, BT129, BT146, BT152 per position). Positions are numbered after `vorhandeneZeilen`; net =
+// BT153, BT129, BT146, BT152 per position, and optionally BT130, the unit code; without it the unit
+// stays empty). Positions are numbered after `vorhandeneZeilen`; net =
 // quantity × price and gross = (1 + rate/100) × net, both "#,##0.0000". Missing values: dates today,
 // quantity and price 0, rate 19, paid amount 0.
 //
-// All or nothing: a missing column, a value that is not a number or date, or a rate other than 7 or 19
-// fails with message 60, the details naming the record (1-based) and the column or value.
+// All or nothing: a missing column, a value that is not a number or date, a rate other than 7 or 19, or
+// a unit that is no unit code fails with message 60, the details naming the record (1-based) and the
+// column or value.
 Ergebnis<RechnungsUebernahme> PositionenAusDB(const QList<QSqlRecord>& datensaetze,
                                               qsizetype vorhandeneZeilen, const Zahlenformat& zahlen,
                                               const QDate& heute = QDate());

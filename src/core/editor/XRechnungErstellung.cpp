@@ -1,13 +1,16 @@
 #include "editor/XRechnungErstellung.h"
 
-#include "db/modLogbuch.h"
 #include "db/RechnungsArchiv.h"
+#include "db/modLogbuch.h"
+#include "editor/Pflichtfelder.h"
+#include "editor/Vorbelegung.h"
 #include "invoice/CiiSchreiber.h"
 #include "invoice/Dateiausgabe.h"
 
 #include <QDateTime>
 #include <QFileInfo>
 
+#include <algorithm>
 #include <optional>
 
 namespace {
@@ -20,11 +23,46 @@ Fehler Protokollieren(const QString& funktion, const QString& beschreibung, cons
 
 } // namespace
 
-Ergebnis<ErzeugungsAusgang> XRechnungErstellen(const RechnungsEingabe& e, bool bereitsGespeichert,
+Ergebnis<bool> SchreibenFreigeben(RechnungsEingabe& e,
+                                  const std::function<bool(const Pruefbefund&)>& warnungAnnehmen,
+                                  std::optional<Pruefbefund>* gestoppt) {
+    using E = RechnungsEingabe;
+    if (e.version == E::Version::V3_0) {
+        EAdressenVorbelegen(e);
+        if (e.lieferdatum.isEmpty() && e.leistungVon.isEmpty() && e.leistungBis.isEmpty())
+            e.lieferdatum = e.rechnungsdaten[E::Rechnungsdatum];
+    }
+    QList<Pruefbefund> befunde;
+    if (const QList<Pflichtangabe> leer = LeerePflichtangaben(e); !leer.isEmpty())
+        befunde << Pruefbefund{false, 0, leer.front().bt, QString(),
+                               QStringLiteral("Pflichtfeld ohne Wert (%1)").arg(leer.front().bezeichnung)};
+    befunde << RechnungPruefen(e);
+    // Every refusal before the first question: the user is not asked about what is refused anyway.
+    std::stable_partition(befunde.begin(), befunde.end(), [](const Pruefbefund& b) { return !b.warnung; });
+    for (const Pruefbefund& b : befunde) {
+        if (!b.warnung || (warnungAnnehmen && !warnungAnnehmen(b))) {
+            if (gestoppt)
+                *gestoppt = b;
+            if (!b.warnung)
+                return Fehlschlag(b.zeile(), b.meldung);
+            return false;
+        }
+    }
+    e.re[E::IBAN] = IbanOhneLeerzeichen(e.re[E::IBAN]);
+    return true;
+}
+
+Ergebnis<ErzeugungsAusgang> XRechnungErstellen(const RechnungsEingabe& eingabe, bool bereitsGespeichert,
                                                ErzeugungsVerlauf& verlauf, const ErzeugungsFragen& fragen) {
     using A = ErzeugungsAusgang;
     verlauf = {};
     ErzeugungsVerlauf& r = verlauf;
+    RechnungsEingabe e = eingabe;
+    const Ergebnis<bool> frei = SchreibenFreigeben(e, fragen.warnungAnnehmen, &r.gestoppt);
+    if (!frei)
+        return frei.fehler();
+    if (!*frei)
+        return A::Abgebrochen;
     const QString nummer = e.rechnungsdaten[RechnungsEingabe::Rechnungsnummer];
 
     // A document that cannot be written (an attachment that cannot be read, a totals field that is no

@@ -1,12 +1,14 @@
 #pragma once
 
 #include "app/Ergebnis.h"
+#include "editor/Pruefungen.h"
 #include "invoice/RechnungsEingabe.h"
 
 #include <QByteArray>
 #include <QString>
 
 #include <functional>
+#include <optional>
 
 // The generation command after the user's checks: writes the document into the output folder, stores the
 // invoice and its document. The window asks its questions through the callbacks and shows the messages
@@ -19,10 +21,15 @@ struct ErzeugungsFragen {
     // The invoice has been stored before (message 79): true stores it once more under a new number,
     // false leaves the database as it is (the file is written all the same). Not set: store.
     std::function<bool()> nochmalsSpeichern;
+    // A check warns (message of the finding): true goes on, false ends the generation before anything is
+    // written. Not set: go on.
+    std::function<bool(const Pruefbefund& warnung)> warnungAnnehmen = {};
 };
 
 // What one run did, step by step: after a failure it still tells how far the run got.
 struct ErzeugungsVerlauf {
+    // The finding that stopped the run before anything was written: a refusal, or a declined warning.
+    std::optional<Pruefbefund> gestoppt;
     QString xmlDatei; // the full path of the file ("" when the document could not be written)
     bool dateiGeschrieben = false;
     QByteArray dokument;      // the document bytes as written (with the final CR LF)
@@ -35,13 +42,26 @@ struct ErzeugungsVerlauf {
 enum class ErzeugungsAusgang {
     Erzeugt,          // file written, invoice and document stored (message 59)
     NichtGespeichert, // file written, storing declined by the user
-    Abgebrochen,      // the user kept the existing file: nothing happened
+    Abgebrochen,      // the user kept the existing file or declined a warning: nothing happened
 };
+
+// The step before anything is written, shared by the editor and the command-line tool. In 3.0 empty
+// electronic addresses get their defaults (EAdressenVorbelegen) and an invoice without delivery date and
+// period is delivered on its invoice date. Then the required values of the version (the first empty one
+// fails without a message of its own) and the checks (RechnungPruefen): the first refusal fails with its
+// message, the details its line; each warning is put to `warnungAnnehmen` (not set: accepted). Passed,
+// the IBAN loses its blanks. True: `e` may be written; false: a warning was declined. `gestoppt`, when
+// given, receives the refusal or the declined warning.
+Ergebnis<bool> SchreibenFreigeben(RechnungsEingabe& e,
+                                  const std::function<bool(const Pruefbefund&)>& warnungAnnehmen = {},
+                                  std::optional<Pruefbefund>* gestoppt = nullptr);
 
 // Runs the generation for the invoice `e` (its output folder included). `bereitsGespeichert`: this
 // invoice has been stored since the window opened or New was used. `verlauf` is filled as the run goes.
 //
-// Order: write the document (a writer failure stops before any file is touched), ask about an existing
+// Order: SchreibenFreigeben (a refusal or a declined warning stops before anything is written; the
+// invoice is written and stored as prepared there), write the document (a writer failure stops before
+// any file is touched), ask about an existing
 // file, write it; ask whether to store again when stored before; store header and positions in one
 // transaction (also when the file could not be written, so that the invoice is not lost); when file and
 // store succeeded, store the file's bytes as the invoice's document. A failure is message 80 with what

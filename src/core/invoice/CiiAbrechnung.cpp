@@ -72,51 +72,122 @@ Ergebnis<Betraege> BetraegeLesen(const RechnungsEingabe& e) {
     b.faellig = *faellig;
     b.basis19 = *basis19;
     b.basis7 = *basis7;
+    if (e.version == E::Version::V3_0)
+        for (const auto& p : e.positionen)
+            (ImSatz19(p[E::Ust]) ? b.zeilen19 : b.zeilen7) = true;
     return b;
 }
 
-void AbrechnungSchreiben(Zeilen& z, const RechnungsEingabe& e, const Betraege& b,
-                         const QString& faelligkeitXml) {
+namespace {
+
+void ZahlungsmittelSchreiben(Zeilen& z, const RechnungsEingabe& e) {
     const auto& re = e.re;
-    z(2, "<ram:ApplicableHeaderTradeSettlement>");
-    if (e.version == E::Version::V1_2)
-        z(3, "<ram:TaxCurrencyCode>EUR</ram:TaxCurrencyCode>");
-    z(3, "<ram:InvoiceCurrencyCode>EUR</ram:InvoiceCurrencyCode>");
+    // 3.0 leaves out the account or the bank when there is nothing to write in it.
+    const QString iban = WieGetippt(z, re[E::IBAN]);
+    const QString inhaber = WieGetippt(z, re[E::Kontoinhaber]);
+    const QString bic = WieGetippt(z, re[E::BIC]);
     z(3, "<ram:SpecifiedTradeSettlementPaymentMeans>");
     z(4, "<ram:TypeCode>30</ram:TypeCode>");
-    z(4, "<ram:PayeePartyCreditorFinancialAccount>");
-    z(5, "<ram:IBANID>", AlsGetippt(re[E::IBAN]), "</ram:IBANID>");
-    z(5, "<ram:AccountName>", AlsGetippt(re[E::Kontoinhaber]), "</ram:AccountName>");
-    z(4, "</ram:PayeePartyCreditorFinancialAccount>");
-    z(4, "<ram:PayeeSpecifiedCreditorFinancialInstitution>");
-    z(5, "<ram:BICID>", AlsGetippt(re[E::BIC]), "</ram:BICID>");
-    z(4, "</ram:PayeeSpecifiedCreditorFinancialInstitution>");
+    if (!z.ohneLeere() || !iban.isEmpty()) {
+        z(4, "<ram:PayeePartyCreditorFinancialAccount>");
+        z(5, "<ram:IBANID>", iban, "</ram:IBANID>");
+        z(5, "<ram:AccountName>", inhaber, "</ram:AccountName>");
+        z(4, "</ram:PayeePartyCreditorFinancialAccount>");
+    }
+    if (!z.ohneLeere() || !bic.isEmpty()) {
+        z(4, "<ram:PayeeSpecifiedCreditorFinancialInstitution>");
+        z(5, "<ram:BICID>", bic, "</ram:BICID>");
+        z(4, "</ram:PayeeSpecifiedCreditorFinancialInstitution>");
+    }
     z(3, "</ram:SpecifiedTradeSettlementPaymentMeans>");
+}
 
-    // A rate with any gross amount has its group, also a negative one (credit lines).
-    if (!b.G19Wert.istNull())
-        SteuergruppeSchreiben(z, b.T19, b.basis19,
-                              "<ram:RateApplicablePercent>19.00</ram:RateApplicablePercent>");
-    if (!b.G7Wert.istNull())
-        SteuergruppeSchreiben(z, b.T7, b.basis7,
-                              "<ram:RateApplicablePercent>7.00</ram:RateApplicablePercent>");
+// The invoicing period (3.0), with a start, an end or both.
+void ZeitraumSchreiben(Zeilen& z, const clsRechnungsdaten& daten) {
+    if (daten.LeistungVon().isEmpty() && daten.LeistungBis().isEmpty())
+        return;
+    z(2, "<ram:BillingSpecifiedPeriod>");
+    if (!daten.LeistungVon().isEmpty()) {
+        z(3, "<ram:StartDateTime>");
+        z(4, "<udt:DateTimeString format=\"102\">", daten.LeistungVon(), "</udt:DateTimeString>");
+        z(3, "</ram:StartDateTime>");
+    }
+    if (!daten.LeistungBis().isEmpty()) {
+        z(3, "<ram:EndDateTime>");
+        z(4, "<udt:DateTimeString format=\"102\">", daten.LeistungBis(), "</udt:DateTimeString>");
+        z(3, "</ram:EndDateTime>");
+    }
+    z(2, "</ram:BillingSpecifiedPeriod>");
+}
 
+void ZahlungsbedingungenSchreiben(Zeilen& z, const RechnungsEingabe& e, const QString& faelligkeitXml) {
+    const QString& bedingung = e.re[E::Zahlungsbedingung];
+    const QString text = WieGetippt(z, bedingung);
+    if (z.ohneLeere() && text.isEmpty() && faelligkeitXml.isEmpty())
+        return;
     z(2, "<ram:SpecifiedTradePaymentTerms>");
-    z(3, "<ram:Description>", AlsGetippt(re[E::Zahlungsbedingung]), "</ram:Description>");
-    z(3, "<ram:DueDateDateTime>");
-    z(4, "<udt:DateTimeString format=\"102\">", faelligkeitXml, "</udt:DateTimeString>");
-    z(3, "</ram:DueDateDateTime>");
+    z(3, "<ram:Description>", text, "</ram:Description>");
+    if (!z.ohneLeere() || !faelligkeitXml.isEmpty()) {
+        z(3, "<ram:DueDateDateTime>");
+        z(4, "<udt:DateTimeString format=\"102\">", faelligkeitXml, "</udt:DateTimeString>");
+        z(3, "</ram:DueDateDateTime>");
+    }
     z(2, "</ram:SpecifiedTradePaymentTerms>");
+}
 
+void SummenSchreiben(Zeilen& z, const Betraege& b) {
+    // 3.0 leaves out a rounding or paid amount of 0.
+    const bool alle = !z.ohneLeere();
     z(2, "<ram:SpecifiedTradeSettlementHeaderMonetarySummation>");
     z(3, "<ram:LineTotalAmount>", b.NT, "</ram:LineTotalAmount>");
     z(3, "<ram:TaxBasisTotalAmount>", b.NT, "</ram:TaxBasisTotalAmount>");
     z(3, "<ram:TaxTotalAmount currencyID=\"EUR\">", b.TT, "</ram:TaxTotalAmount>");
-    z(3, "<ram:RoundingAmount>", b.R, "</ram:RoundingAmount>");
+    if (alle || !b.R.istNull())
+        z(3, "<ram:RoundingAmount>", b.R, "</ram:RoundingAmount>");
     z(3, "<ram:GrandTotalAmount>", b.gesamt, "</ram:GrandTotalAmount>");
-    z(3, "<ram:TotalPrepaidAmount>", b.P, "</ram:TotalPrepaidAmount>");
+    if (alle || !b.P.istNull())
+        z(3, "<ram:TotalPrepaidAmount>", b.P, "</ram:TotalPrepaidAmount>");
     z(3, "<ram:DuePayableAmount>", b.faellig, "</ram:DuePayableAmount>");
     z(2, "</ram:SpecifiedTradeSettlementHeaderMonetarySummation>");
+}
+
+// The preceding invoice (3.0) a credit note or corrected invoice refers to; its date is optional.
+void VorrechnungSchreiben(Zeilen& z, const clsRechnungsdaten& daten) {
+    if (daten.VorrechnungNummer().isEmpty())
+        return;
+    z(2, "<ram:InvoiceReferencedDocument>");
+    z(3, "<ram:IssuerAssignedID>", daten.VorrechnungNummer(), "</ram:IssuerAssignedID>");
+    if (!daten.VorrechnungDatum().isEmpty()) {
+        z(3, "<ram:FormattedIssueDateTime>");
+        z(4, "<qdt:DateTimeString format=\"102\">", daten.VorrechnungDatum(), "</qdt:DateTimeString>");
+        z(3, "</ram:FormattedIssueDateTime>");
+    }
+    z(2, "</ram:InvoiceReferencedDocument>");
+}
+
+} // namespace
+
+void AbrechnungSchreiben(Zeilen& z, const RechnungsEingabe& e, const clsRechnungsdaten& daten,
+                         const Betraege& b) {
+    z(2, "<ram:ApplicableHeaderTradeSettlement>");
+    if (e.version == E::Version::V1_2)
+        z(3, "<ram:TaxCurrencyCode>EUR</ram:TaxCurrencyCode>");
+    z(3, "<ram:InvoiceCurrencyCode>EUR</ram:InvoiceCurrencyCode>");
+    ZahlungsmittelSchreiben(z, e);
+
+    // A rate with any gross amount has its group, also a negative one (credit lines); in 3.0 also a rate
+    // some line bills at, when its amounts are 0.
+    if (!b.G19Wert.istNull() || b.zeilen19)
+        SteuergruppeSchreiben(z, b.T19, b.basis19,
+                              "<ram:RateApplicablePercent>19.00</ram:RateApplicablePercent>");
+    if (!b.G7Wert.istNull() || b.zeilen7)
+        SteuergruppeSchreiben(z, b.T7, b.basis7,
+                              "<ram:RateApplicablePercent>7.00</ram:RateApplicablePercent>");
+
+    ZeitraumSchreiben(z, daten);
+    ZahlungsbedingungenSchreiben(z, e, daten.Faelligkeitsdatum());
+    SummenSchreiben(z, b);
+    VorrechnungSchreiben(z, daten);
     z(2, "</ram:ApplicableHeaderTradeSettlement>");
 }
 

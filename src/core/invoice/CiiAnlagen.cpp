@@ -69,15 +69,18 @@ qsizetype AnlageGroesse(const RechnungsEingabe::Anlage& anlage) {
 Ergebnis<> AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
                            RechnungsEingabe::Version version) {
     const QString& name = anlage[1];
-    const QString& beschreibung = anlage[2];
     const QString& pfad = anlage[3];
+    const QString beschreibung = WieGetippt(z, anlage[2]);
     if (IstAnlagenVerweis(pfad)) {
-        // A link keeps its address in the name column; the description is identifier and name.
+        // A link keeps its address in the name column; the description is identifier and name. 3.0
+        // needs an identifier: without a description the address is one.
+        const QString adresse = WieGetippt(z, name);
         z(3, "<ram:AdditionalReferencedDocument>");
-        z(4, "<ram:IssuerAssignedID>", AlsGetippt(beschreibung), "</ram:IssuerAssignedID>");
-        z(4, "<ram:URIID>", AlsGetippt(name), "</ram:URIID>");
+        z(4, "<ram:IssuerAssignedID>", beschreibung.isEmpty() && z.ohneLeere() ? adresse : beschreibung,
+          "</ram:IssuerAssignedID>");
+        z(4, "<ram:URIID>", adresse, "</ram:URIID>");
         z(4, "<ram:TypeCode>916</ram:TypeCode>");
-        z(4, "<ram:Name>", AlsGetippt(beschreibung), "</ram:Name>");
+        z(4, "<ram:Name>", beschreibung, "</ram:Name>");
         z(3, "</ram:AdditionalReferencedDocument>");
         return {};
     }
@@ -90,18 +93,19 @@ Ergebnis<> AnlageSchreiben(Zeilen& z, const RechnungsEingabe::Anlage& anlage,
     if (!datei.open(QIODevice::ReadOnly))
         return NichtLesbar(pfad, datei.errorString());
     const QString typ = MedienTyp(pfad);
-    // The old Excel type is not on the media-type list of XRechnung 2.2; a document carrying it would
-    // be rejected by the receiving portal, so it is refused here with a way out.
-    if (version == RechnungsEingabe::Version::V2_2 &&
+    // The old Excel type is not on the media-type list of XRechnung 2.2 and 3.0; a document carrying it
+    // would be rejected by the receiving portal, so it is refused here with a way out.
+    if (version != RechnungsEingabe::Version::V1_2 &&
         pfad.endsWith(QLatin1String(".xls"), Qt::CaseInsensitive))
         return Fehlschlag(
             QStringLiteral("Die Anlage \"%1\" ist eine Excel-Datei im alten Format (.xls), die eine "
-                           "XRechnung 2.2 nicht einbetten darf. Bitte als .xlsx, .ods oder .csv speichern.")
-                .arg(pfad));
+                           "XRechnung %2 nicht einbetten darf. Bitte als .xlsx, .ods oder .csv speichern.")
+                .arg(pfad, version == RechnungsEingabe::Version::V2_2 ? QStringLiteral("2.2")
+                                                                      : QStringLiteral("3.0")));
     z(3, "<ram:AdditionalReferencedDocument>");
-    z(4, "<ram:IssuerAssignedID>", AlsGetippt(name), "</ram:IssuerAssignedID>");
+    z(4, "<ram:IssuerAssignedID>", WieGetippt(z, name), "</ram:IssuerAssignedID>");
     z(4, "<ram:TypeCode>916</ram:TypeCode>");
-    z(4, "<ram:Name>", AlsGetippt(beschreibung), "</ram:Name>");
+    z(4, "<ram:Name>", beschreibung, "</ram:Name>");
     if (!typ.isEmpty()) {
         QByteArray& d = z.ziel();
         d.append(4, '\t');

@@ -18,6 +18,18 @@ QString AlsGetippt(const QString& text) {
     return XmlMaskiert(text);
 }
 
+QString Klartext(const QString& text) {
+    return XmlMaskiert(text.trimmed());
+}
+
+QString WieGetippt(const Zeilen& z, const QString& text) {
+    return z.ohneLeere() ? Klartext(text) : AlsGetippt(text);
+}
+
+bool ImSatz19(const QString& satz) {
+    return satz == QLatin1String("19") || satz == QLatin1String("0") || satz.isEmpty();
+}
+
 Ergebnis<QString> DatumXml(const QString& text, const QString& feldName) {
     const QString t = text.trimmed();
     if (t.isEmpty())
@@ -65,10 +77,25 @@ Ergebnis<> HandelsvorgangSchreiben(Zeilen& z, const RechnungsEingabe& e, const c
         return positionen;
     if (Ergebnis<> vereinbarung = VereinbarungSchreiben(z, e); !vereinbarung)
         return vereinbarung;
-    z(2, "<ram:ApplicableHeaderTradeDelivery/>");
-    AbrechnungSchreiben(z, e, b, daten.Faelligkeitsdatum());
+    LieferungSchreiben(z, daten);
+    AbrechnungSchreiben(z, e, daten, b);
     z(1, "</rsm:SupplyChainTradeTransaction>");
     return {};
+}
+
+void LieferungSchreiben(Zeilen& z, const clsRechnungsdaten& daten) {
+    // The element itself is required, also when there is nothing to say about the delivery.
+    if (daten.Lieferdatum().isEmpty()) {
+        z(2, "<ram:ApplicableHeaderTradeDelivery/>");
+        return;
+    }
+    z(2, "<ram:ApplicableHeaderTradeDelivery>");
+    z(3, "<ram:ActualDeliverySupplyChainEvent>");
+    z(4, "<ram:OccurrenceDateTime>");
+    z(5, "<udt:DateTimeString format=\"102\">", daten.Lieferdatum(), "</udt:DateTimeString>");
+    z(4, "</ram:OccurrenceDateTime>");
+    z(3, "</ram:ActualDeliverySupplyChainEvent>");
+    z(2, "</ram:ApplicableHeaderTradeDelivery>");
 }
 
 } // namespace cii
@@ -110,7 +137,7 @@ Ergebnis<QByteArray> XRechnungErzeugen(const RechnungsEingabe& e) {
 
     QByteArray dokument;
     dokument.reserve(GeschaetzteGroesse(e));
-    cii::Zeilen z(dokument);
+    cii::Zeilen z(dokument, e.version == RechnungsEingabe::Version::V3_0);
     if (Ergebnis<> geschrieben = cii::RechnungSchreiben(z, e, *daten, *betraege); !geschrieben)
         return geschrieben.fehler();
     return dokument;

@@ -10,7 +10,8 @@
 // Every editor value the CII writer and the invoice store read, as texts exactly as the window shows
 // them. The editor fills it from its controls, the command-line tool from a file, tests directly.
 struct RechnungsEingabe {
-    enum class Version { V1_2, V2_2 };
+    // 1.2 and 2.2: the designed documents, unchanged; 3.0: the one the invoice portals accept today.
+    enum class Version { V1_2, V2_2, V3_0 };
 
     // Index names of the header fields (txtRechnungdaten).
     enum Kopf {
@@ -53,13 +54,28 @@ struct RechnungsEingabe {
     };
 
     // Cells of a position row (lvTable): "Pos", "Artikel", "Bezeichnung", "Menge", "Preis", "Ust",
-    // "Netto", "Brutto". Amounts in the user's notation.
-    using Position = std::array<QString, 8>;
+    // "Netto", "Brutto", "Einheit". Amounts in the user's notation. The unit (BT-130, a UN/ECE Rec 20
+    // code such as "H87") is read by the 3.0 writer only; empty means "H87" there.
+    enum PositionsZelle { PosNr = 0, Artikel, Bezeichnung, Menge, Preis, Ust, Netto, Brutto, Einheit };
+    using Position = std::array<QString, 9>;
     // Cells of an attachment row (lvFiles): "Pos", name (BT-122), description (BT-123), path (BT-124).
     using Anlage = std::array<QString, 4>;
 
     std::array<QString, KopfAnzahl> rechnungsdaten;
     std::array<QString, ParteiAnzahl> re;
+
+    // Values the 3.0 document needs beyond the designed fields (read by the 3.0 writer only; dates
+    // dd.mm.yyyy, empty when not given).
+    QString lieferdatum;          // BT-72, actual delivery date
+    QString leistungVon;          // BT-73, invoicing period start
+    QString leistungBis;          // BT-74, invoicing period end
+    QString vorrechnungNummer;    // BT-25, preceding invoice (credit note, corrected invoice)
+    QString vorrechnungDatum;     // BT-26
+    QString stellerEAdresse;      // BT-34, seller electronic address
+    QString stellerEAdresseSchema; // BT-34-1, e.g. "EM", "0204", "9930", "0088"
+    QString kaeuferEAdresse;      // BT-49, buyer electronic address
+    QString kaeuferEAdresseSchema; // BT-49-1
+    QString kundennummer;         // BT-46, the buyer's identifier (customer number); may be empty
 
     // Codes of the pick lists (first cell of the chosen row).
     QString dokumentTypCode;    // "380"

@@ -26,7 +26,20 @@ public:
     const QString& Bemerkung() const { return m_Bemerkung; }
     void setBemerkung(const QString& v) { m_Bemerkung = v; }
 
+    // Only the 3.0 document carries these (dates as yyyymmdd; "" when not given).
+    const QString& Lieferdatum() const { return m_Lieferdatum; }
+    void setLieferdatum(const QString& v) { m_Lieferdatum = v; }
+    const QString& LeistungVon() const { return m_LeistungVon; }
+    void setLeistungVon(const QString& v) { m_LeistungVon = v; }
+    const QString& LeistungBis() const { return m_LeistungBis; }
+    void setLeistungBis(const QString& v) { m_LeistungBis = v; }
+    const QString& VorrechnungNummer() const { return m_VorrechnungNummer; }
+    void setVorrechnungNummer(const QString& v) { m_VorrechnungNummer = v; }
+    const QString& VorrechnungDatum() const { return m_VorrechnungDatum; }
+    void setVorrechnungDatum(const QString& v) { m_VorrechnungDatum = v; }
+
 private:
     QString m_SubjectCode_data, m_Content_Data, m_Data_Type, m_Bestellnummer, m_Projektreferenz;
     QString m_Vertragsnummer, m_Rechnungsnummer, m_Rechnungsdatum, m_Faelligkeitsdatum, m_Bemerkung;
+    QString m_Lieferdatum, m_LeistungVon, m_LeistungBis, m_VorrechnungNummer, m_VorrechnungDatum;
 };

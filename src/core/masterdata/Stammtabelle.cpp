@@ -75,6 +75,8 @@ Stammtabelle AdressenTabelle() {
               << Stammspalte{QStringLiteral("Bemerkungen"), R::Getrimmt, 100}
               << Stammspalte{QStringLiteral("LeitwegID"), R::Getrimmt, 50}
               << Stammspalte{QStringLiteral("UstID"), R::Getrimmt, 50}
+              << Stammspalte{QStringLiteral("EAdresse"), R::Getrimmt, 100}
+              << Stammspalte{QStringLiteral("EAdresseSchema"), R::Getrimmt}
               << Stammspalte{QStringLiteral("Logo"), R::Getrimmt}
               << Stammspalte{QStringLiteral("Blob"), R::Bytes};
     t.suchspalten = personenSuche() << QStringLiteral("UstID");

@@ -8,6 +8,7 @@
 #include "gui/masterdata/frmKontakte.h"
 #include "gui/masterdata/frmTextbausteine.h"
 #include "gui/masterdata/frmZahlungsbedingungen.h"
+#include "gui/overview/frmXRechnungsUebersicht.h"
 #include "gui/ui/modSprache.h"
 
 #include <QWidget>
@@ -21,6 +22,7 @@ const std::map<QString, std::function<QWidget*()>>& verzeichnis() {
     static const std::map<QString, std::function<QWidget*()>> v = {
         {QStringLiteral("frmAbout"), [] { return new frmAbout; }},
         {QStringLiteral("frmXRechnung"), [] { return new frmXRechnung; }},
+        {QStringLiteral("frmXRechnungsUebersicht"), [] { return new frmXRechnungsUebersicht; }},
         {QStringLiteral("frmAdressen"), [] { return new frmAdressen; }},
         {QStringLiteral("frmBanken"), [] { return new frmBanken; }},
         {QStringLiteral("frmKontakte"), [] { return new frmKontakte; }},

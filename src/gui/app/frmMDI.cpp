@@ -12,6 +12,7 @@
 #include "gui/editor/frmXRechnung.h"
 #include "gui/masterdata/frmAdressen.h"
 #include "gui/masterdata/frmTextbausteine.h"
+#include "gui/overview/frmXRechnungsUebersicht.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/Twips.h"
@@ -54,6 +55,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     resize(TwipsZuPixel(16080), TwipsZuPixel(12960));
     FensterAnmelden(QStringLiteral("btnMandant"), [] { frmAdressen::Oeffnen(QStringLiteral("M")); });
     FensterAnmelden(QStringLiteral("btnKunden"), [] { frmAdressen::Oeffnen(QStringLiteral("K")); });
+    FensterAnmelden(QStringLiteral("btnXRechnungUebersicht"), [] { frmXRechnungsUebersicht::Oeffnen(); });
     FensterAnmelden(QStringLiteral("btnXRechnung"), [this] {
         connect(frmXRechnung::Oeffnen(), &frmXRechnung::textbausteinGewuenscht, this,
                 &frmMDI::textbausteinWaehlen, Qt::UniqueConnection);

@@ -1,7 +1,9 @@
 #include "gui/editor/EditorHelfer.h"
 
 #include "app/AnwendungsKontext.h"
+#include "db/modMeldungen.h"
 #include "editor/Listenfueller.h"
+#include "editor/Pruefungen.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Listenansicht.h"
 
@@ -31,6 +33,18 @@ void LaenderListeFuellen(Auswahlliste* feld) {
 
 void DokumentTypListeFuellen(Auswahlliste* feld, RechnungsEingabe::Version version) {
     fuellen(feld, DokumentTypListe(version, Kontext().Sprache));
+}
+
+void EinheitenListeFuellen(Auswahlliste* feld) {
+    fuellen(feld, EinheitenListe(Kontext().Sprache));
+}
+
+void AdressSchemaListeFuellen(Auswahlliste* feld) {
+    fuellen(feld, AdressSchemaListe(Kontext().Sprache));
+}
+
+QString PruefText(const Pruefbefund& befund) {
+    return befund.meldung ? Meldung(befund.meldung).arg(befund.feld, befund.wert) : befund.zeile();
 }
 
 void ListeZeigtModell(Listenansicht* liste, const QAbstractItemModel* modell) {

@@ -3,14 +3,14 @@
 
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
-#include "gui/ui/EinzigesFenster.h"
 #include "app/Werthelfer.h"
 #include "db/modDatenFelder.h"
-#include "editor/JsonEingabe.h"
 #include "editor/Listenmodelle.h"
+#include "editor/Pflichtfelder.h"
 #include "gui/editor/EditorHelfer.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Befehlsleiste.h"
+#include "gui/ui/EinzigesFenster.h"
 #include "gui/ui/Listenansicht.h"
 #include "gui/ui/TextFeld.h"
 #include "gui/ui/modFormular.h"
@@ -91,7 +91,8 @@ void frmXRechnung::aufbauen() {
     lblAusgabeVersion->setContentsMargins(6, 0, 6, 0);
     fnBar->addWidget(lblAusgabeVersion);
     fnBar->pruefKnopf(QStringLiteral("chkV1"), QStringLiteral("V1.2"), QStringLiteral("Version"));
-    fnBar->pruefKnopf(QStringLiteral("chkV2"), QStringLiteral("V2.2"), QStringLiteral("Version"))
+    fnBar->pruefKnopf(QStringLiteral("chkV2"), QStringLiteral("V2.2"), QStringLiteral("Version"));
+    fnBar->pruefKnopf(QStringLiteral("chkV3"), QStringLiteral("V3.0"), QStringLiteral("Version"))
         ->setChecked(true);
     spalte->addWidget(fnBar);
 
@@ -140,7 +141,21 @@ QWidget* frmXRechnung::kopfBauen() {
         QStringLiteral("Erzeugt die Rechnung und wird die XML-Datei im Vorgabepfad ablegen"));
     btnXRechnung->setEnabled(false);
 
-    // Two rows: references above, number, dates, type and remark below; folder and button at the end.
+    // The delivery and the preceding invoice (credit note, corrected invoice) in a third row.
+    auto datum = [rahmen](const char* feld, int index, const char* text) {
+        return new TextFeld(name(feld, index), QString::fromUtf8(text), rahmen, TextFeld::Datum);
+    };
+    txtLieferdatum = datum("txtLieferung", 0, "Lieferdatum (BT-72)");
+    txtLeistungVon = datum("txtLieferung", 1, "Leistung von (BT-73)");
+    txtLeistungBis = datum("txtLieferung", 2, "Leistung bis (BT-74)");
+    txtVorrechnung =
+        new TextFeld(name("txtVorrechnung", 0), QStringLiteral("Vorherige RG-Nr. (BT-25)"), rahmen);
+    txtVorrechnungDatum = datum("txtVorrechnung", 1, "Vorherige RG vom (BT-26)");
+    for (TextFeld* f : {txtLieferdatum, txtLeistungVon, txtLeistungBis, txtVorrechnungDatum})
+        f->setMaxLaenge(10);
+
+    // Three rows: references above, number, dates, type and remark, then delivery and preceding invoice;
+    // folder and button at the end.
     const E::Kopf ordnung[2][5] = {
         {E::LeitwegID, E::Bestellnummer, E::Projektreferenz, E::Vertragsnummer, E::Betreff},
         {E::Rechnungsnummer, E::Rechnungsdatum, E::Faelligkeitsdatum, E::Dokumenttyp, E::Bemerkung}};
@@ -150,6 +165,10 @@ QWidget* frmXRechnung::kopfBauen() {
     for (int z = 0; z < 2; ++z)
         for (int s = 0; s < 5; ++s)
             g->addWidget(feld(ordnung[z][s]), z, s);
+    TextFeld* const dritte[] = {txtLieferdatum, txtLeistungVon, txtLeistungBis, txtVorrechnung,
+                                txtVorrechnungDatum};
+    for (int s = 0; s < 5; ++s)
+        g->addWidget(dritte[s], 2, s);
     g->addWidget(txtFolder, 0, 5);
     g->addWidget(btnXRechnung, 1, 5, Qt::AlignBottom);
     for (int s = 0; s < 6; ++s)
@@ -183,8 +202,12 @@ QWidget* frmXRechnung::stellerBauen() {
     ssTabErsteller->setObjectName(QStringLiteral("ssTabErsteller"));
     ssTabErsteller->addTab(raster(parteiFelder(E::StellerUnternehmen, E::StellerLand), 2),
                            QStringLiteral("Unternehmen"));
-    ssTabErsteller->addTab(raster(parteiFelder(E::StellerKontaktName, E::StellerKontaktTelefon), 2),
-                           QStringLiteral("Kontaktdaten"));
+    // The electronic address (BT-34) beside the contact: where the invoice's answers go.
+    txtStellerEAdresse = new TextFeld(name("txtEAdresse", 0), QStringLiteral("E-Adresse (BT-34) *"));
+    lstStellerSchema = new Auswahlliste(name("txtEAdresse", 1), QStringLiteral("Schema (BT-34-1)"));
+    std::vector<TextFeld*> kontakt = parteiFelder(E::StellerKontaktName, E::StellerKontaktTelefon);
+    kontakt.insert(kontakt.end(), {txtStellerEAdresse, lstStellerSchema});
+    ssTabErsteller->addTab(raster(kontakt, 2), QStringLiteral("Kontaktdaten"));
     ssTabErsteller->addTab(raster(parteiFelder(E::IBAN, E::Zahlungsbedingung), 2),
                            QStringLiteral("Zahlungsdaten"));
     auto* l = new QVBoxLayout(rahmen);
@@ -232,8 +255,11 @@ QWidget* frmXRechnung::empfaengerBauen() {
     ssTabEmpfaenger->setObjectName(QStringLiteral("ssTabEmpfaenger"));
     ssTabEmpfaenger->addTab(raster(parteiFelder(E::EmpfaengerUnternehmen, E::EmpfaengerLand), 2),
                             QStringLiteral("Unternehmen"));
-    ssTabEmpfaenger->addTab(raster(parteiFelder(E::EmpfaengerKontaktName, E::EmpfaengerKontaktTelefon), 2),
-                            QStringLiteral("Kontaktdaten"));
+    txtKaeuferEAdresse = new TextFeld(name("txtEAdresse", 2), QStringLiteral("E-Adresse (BT-49) *"));
+    lstKaeuferSchema = new Auswahlliste(name("txtEAdresse", 3), QStringLiteral("Schema (BT-49-1)"));
+    std::vector<TextFeld*> kontakt = parteiFelder(E::EmpfaengerKontaktName, E::EmpfaengerKontaktTelefon);
+    kontakt.insert(kontakt.end(), {txtKaeuferEAdresse, lstKaeuferSchema});
+    ssTabEmpfaenger->addTab(raster(kontakt, 2), QStringLiteral("Kontaktdaten"));
     ssTabEmpfaenger->addTab(anlagen, QStringLiteral("Dokumenten-Anlage"));
     auto* l = new QVBoxLayout(rahmen);
     l->addWidget(ssTabEmpfaenger);
@@ -271,6 +297,7 @@ QWidget* frmXRechnung::positionenBauen() {
     txtMenge = eingabe(2, "Menge (BT-129)", TextFeld::Menge);
     txtPreis = eingabe(3, "Preis (BT-146)", TextFeld::Betrag);
     lstSteuersatz = new Auswahlliste(name("txtPos", 4), QStringLiteral("Ust (BT-152)"), rahmen);
+    lstEinheit = new Auswahlliste(name("txtPos", 5), QStringLiteral("Einheit (BT-130)"), rahmen);
     txtBezeichnung->setSeitenknopf(true);
     txtBezeichnung->setEigeneSeitenaktion(true);
     txtMenge->setText(QStringLiteral("1,00"));
@@ -291,7 +318,7 @@ QWidget* frmXRechnung::positionenBauen() {
         bool rechts;
     } spalten[] = {{"Pos", 1000, false},  {"Artikel", 3500, false}, {"Bezeichnung", 7000, false},
                    {"Menge", 1000, true}, {"Preis", 2440, true},    {"Ust", 500, true},
-                   {"Netto", 1440, true}, {"Brutto", 1440, true}};
+                   {"Netto", 1440, true}, {"Brutto", 1440, true},   {"Einheit", 800, false}};
     for (const auto& s : spalten)
         lvTable->spalteHinzu(QLatin1String(s.kopf), s.breite, s.rechts ? Qt::AlignRight : Qt::AlignLeft);
     m_positionen = new PositionenModell(this);
@@ -299,14 +326,16 @@ QWidget* frmXRechnung::positionenBauen() {
 
     auto* g = new QGridLayout(rahmen);
     g->setHorizontalSpacing(8);
-    const std::pair<TextFeld*, int> eingaben[] = {
-        {txtArtikel, 2}, {txtBezeichnung, 4}, {txtMenge, 1}, {txtPreis, 1}, {lstSteuersatz, 1}};
-    for (int i = 0; i < 5; ++i) {
+    // Price and unit keep room for amounts in the thousands and the longer unit names.
+    const std::pair<TextFeld*, int> eingaben[] = {{txtArtikel, 2}, {txtBezeichnung, 3}, {txtMenge, 1},
+                                                  {lstEinheit, 2}, {txtPreis, 2},       {lstSteuersatz, 1}};
+    const int anzahl = int(std::size(eingaben));
+    for (int i = 0; i < anzahl; ++i) {
         g->addWidget(eingaben[i].first, 0, i);
         g->setColumnStretch(i, eingaben[i].second);
     }
-    g->addWidget(btnArtikel, 0, 5, Qt::AlignBottom);
-    g->addWidget(lvTable, 1, 0, 1, 6);
+    g->addWidget(btnArtikel, 0, anzahl, Qt::AlignBottom);
+    g->addWidget(lvTable, 1, 0, 1, anzahl + 1);
     g->setRowStretch(1, 1);
     return rahmen;
 }
@@ -346,6 +375,7 @@ void frmXRechnung::verbinden() {
     connect(txtFolder, &TextFeld::textGeaendert, this,
             [this](const QString& t) { btnXRechnung->setEnabled(!t.isEmpty()); });
     connect(btnXRechnung, &QPushButton::clicked, this, &frmXRechnung::XRechnungErzeugen);
+    connect(feld(E::Rechnungsdatum), &TextFeld::textGeaendert, this, &frmXRechnung::rechnungsdatumGeaendert);
     connect(lstStellerKontakt, &Auswahlliste::gewaehlt, this, &frmXRechnung::stellerKontaktGewaehlt);
     connect(lstBank, &Auswahlliste::gewaehlt, this, &frmXRechnung::bankGewaehlt);
     connect(lstKunde, &Auswahlliste::gewaehlt, this, &frmXRechnung::kundeGewaehlt);
@@ -389,8 +419,20 @@ void frmXRechnung::Aufruf() {
     LaenderListeFuellen(lstStellerLand);
     LaenderListeFuellen(lstEmpfaengerLand);
     SteuersatzListeFuellen(lstSteuersatz);
-    // The document types of version 1.2 whatever version is checked; a click on a version refills them.
-    DokumentTypListeFuellen(lstDokumenttyp, RechnungsEingabe::Version::V1_2);
+    EinheitenListeFuellen(lstEinheit);
+    AdressSchemaListeFuellen(lstStellerSchema);
+    AdressSchemaListeFuellen(lstKaeuferSchema);
+    // The version of the last choice; new invoices are 3.0 unless the user chose otherwise.
+    const QString gemerkt = Einstellungen().Lesen(Einstellungsschluessel::Ausgabeversion);
+    const E::Version v = gemerkt == QLatin1String("1.2")   ? E::Version::V1_2
+                         : gemerkt == QLatin1String("2.2") ? E::Version::V2_2
+                                                           : E::Version::V3_0;
+    fnBar
+        ->aktion(v == E::Version::V1_2   ? QStringLiteral("chkV1")
+                 : v == E::Version::V2_2 ? QStringLiteral("chkV2")
+                                         : QStringLiteral("chkV3"))
+        ->setChecked(true);
+    versionGewaehlt(v);
 
     const QDate heute = QDate::currentDate();
     feld(E::Rechnungsdatum)->setDatum(heute);
@@ -421,6 +463,9 @@ void frmXRechnung::absenderAnzeigen() {
     feld(E::StellerOrt)->setText(m.Ort());
     lstStellerLand->setCode(m.Land());
     feld(E::LeitwegID)->setText(m.LeitwegID().trimmed());
+    txtStellerEAdresse->setText(m.EAdresse());
+    if (!m.EAdresse().isEmpty())
+        lstStellerSchema->setCode(m.EAdresseSchema());
 }
 
 void frmXRechnung::pickerFuellen() {
@@ -455,6 +500,13 @@ void frmXRechnung::kundeGewaehlt(int zeile) {
     feld(E::EmpfaengerPLZ)->setText(FeldText(lstKunde->List(4, zeile)));
     feld(E::EmpfaengerOrt)->setText(FeldText(lstKunde->List(5, zeile)));
     lstEmpfaengerLand->setCode(FeldText(lstKunde->List(6, zeile)));
+    // The buyer's own Leitweg-ID routes the invoice; without one the sender's stands as before.
+    const QString leitweg = FeldText(lstKunde->List(7, zeile)).trimmed();
+    feld(E::LeitwegID)->setText(leitweg.isEmpty() ? Kontext().Mandant.LeitwegID().trimmed() : leitweg);
+    const QString adresse = FeldText(lstKunde->List(8, zeile));
+    txtKaeuferEAdresse->setText(adresse);
+    if (!adresse.isEmpty())
+        lstKaeuferSchema->setCode(FeldText(lstKunde->List(9, zeile)));
     if (!ok)
         return;
     // A customer without contacts leaves the previous contact list in place.
@@ -473,9 +525,11 @@ void frmXRechnung::leisteGeklickt(const QString& schluessel) {
     if (schluessel == QLatin1String("btnNeu"))
         Neu();
     else if (schluessel == QLatin1String("chkV1"))
-        DokumentTypListeFuellen(lstDokumenttyp, RechnungsEingabe::Version::V1_2);
+        versionGewaehlt(RechnungsEingabe::Version::V1_2);
     else if (schluessel == QLatin1String("chkV2"))
-        DokumentTypListeFuellen(lstDokumenttyp, RechnungsEingabe::Version::V2_2);
+        versionGewaehlt(RechnungsEingabe::Version::V2_2);
+    else if (schluessel == QLatin1String("chkV3"))
+        versionGewaehlt(RechnungsEingabe::Version::V3_0);
     else if (schluessel == QLatin1String("mText"))
         ImportText();
     else if (schluessel == QLatin1String("mDatenbank"))
@@ -489,14 +543,51 @@ void frmXRechnung::Neu() {
         feld(E::Partei(i))->setText(QString());
     lstEmpfaengerLand->setListIndex(-1);
     lstEmpfaengerLand->setText(QString());
+    lstKunde->setListIndex(-1); // no customer number of the previous buyer
+    for (TextFeld* f : {txtLieferdatum, txtLeistungVon, txtLeistungBis, txtVorrechnung, txtVorrechnungDatum,
+                        txtKaeuferEAdresse})
+        f->setText(QString());
     m_positionen->leeren();
     m_anlagen->leeren();
     m_gespeichert = false;
 }
 
 RechnungsEingabe::Version frmXRechnung::version() const {
-    const QAction* v1 = fnBar->aktion(QStringLiteral("chkV1"));
-    return v1 && v1->isChecked() ? RechnungsEingabe::Version::V1_2 : RechnungsEingabe::Version::V2_2;
+    const auto an = [this](const char* knopf) {
+        const QAction* a = fnBar->aktion(QLatin1String(knopf));
+        return a && a->isChecked();
+    };
+    return an("chkV1") ? E::Version::V1_2 : an("chkV2") ? E::Version::V2_2 : E::Version::V3_0;
+}
+
+void frmXRechnung::versionGewaehlt(E::Version v) {
+    DokumentTypListeFuellen(lstDokumenttyp, v);
+    Einstellungen().Schreiben(Einstellungsschluessel::Ausgabeversion,
+                              v == E::Version::V1_2   ? QStringLiteral("1.2")
+                              : v == E::Version::V2_2 ? QStringLiteral("2.2")
+                                                      : QStringLiteral("3.0"));
+}
+
+void frmXRechnung::rechnungsdatumGeaendert(const QString& datum) {
+    if (txtLieferdatum->text() == m_rechnungsdatum)
+        txtLieferdatum->setDatum(DatumLesen(datum).value_or(QDate()));
+    m_rechnungsdatum = datum;
+}
+
+TextFeld* frmXRechnung::feld(QString E::*wert) const {
+    const std::pair<QString E::*, TextFeld*> felder[] = {{&E::lieferdatum, txtLieferdatum},
+                                                         {&E::leistungVon, txtLeistungVon},
+                                                         {&E::leistungBis, txtLeistungBis},
+                                                         {&E::vorrechnungNummer, txtVorrechnung},
+                                                         {&E::vorrechnungDatum, txtVorrechnungDatum},
+                                                         {&E::stellerEAdresse, txtStellerEAdresse},
+                                                         {&E::stellerEAdresseSchema, lstStellerSchema},
+                                                         {&E::kaeuferEAdresse, txtKaeuferEAdresse},
+                                                         {&E::kaeuferEAdresseSchema, lstKaeuferSchema}};
+    for (const auto& [w, f] : felder)
+        if (w == wert)
+            return f;
+    return nullptr;
 }
 
 void frmXRechnung::TextbausteinEinsetzen(bool inBemerkung, const QString& text) {
@@ -505,8 +596,19 @@ void frmXRechnung::TextbausteinEinsetzen(bool inBemerkung, const QString& text) 
 
 QList<QWidget*> frmXRechnung::pflichtfelder() const {
     QList<QWidget*> felder;
-    for (const Pflichtfeld& p : PflichtfelderXRechnung())
-        felder << (p.kopf ? feld(E::Kopf(p.index)) : feld(E::Partei(p.index)));
+    for (const Pflichtangabe& p : Pflichtangaben(Eingabe())) {
+        switch (p.ort) {
+        case Pflichtangabe::Kopf:
+            felder << feld(E::Kopf(p.index));
+            break;
+        case Pflichtangabe::Partei:
+            felder << feld(E::Partei(p.index));
+            break;
+        case Pflichtangabe::Wert:
+            felder << feld(p.wert);
+            break;
+        }
+    }
     return felder;
 }
 
@@ -519,6 +621,14 @@ RechnungsEingabe frmXRechnung::Eingabe() const {
     e.dokumentTypCode = lstDokumenttyp->Code();
     e.landCodeSteller = lstStellerLand->Code();
     e.landCodeEmpfaenger = lstEmpfaengerLand->Code();
+    for (QString E::*wert : {&E::lieferdatum, &E::leistungVon, &E::leistungBis, &E::vorrechnungNummer,
+                             &E::vorrechnungDatum, &E::stellerEAdresse, &E::kaeuferEAdresse})
+        e.*wert = feld(wert)->text();
+    // A scheme is a code; one typed over is taken as typed.
+    for (const auto& [liste, wert] : {std::pair{lstStellerSchema, &E::stellerEAdresseSchema},
+                                      std::pair{lstKaeuferSchema, &E::kaeuferEAdresseSchema}})
+        e.*wert = liste->Code().isEmpty() ? liste->text().trimmed() : liste->Code();
+    e.kundennummer = lstKunde->Code();
     e.steuer7 = txtSteuer7->text();
     e.betrag7 = txtBetrag7->text();
     e.steuer19 = txtSteuer19->text();

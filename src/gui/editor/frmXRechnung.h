@@ -97,10 +97,23 @@ private:
     void exportieren(bool csv);
     QList<QWidget*> pflichtfelder() const;
     RechnungsEingabe::Version version() const;
+    // A version button was clicked (or the remembered one set): document types, the remembered choice.
+    void versionGewaehlt(RechnungsEingabe::Version v);
+    // The delivery date follows the invoice date as long as the user has not set it apart.
+    void rechnungsdatumGeaendert(const QString& datum);
+    // At generation, before the required fields: the defaults of the 3.0 values, shown in their fields.
+    void vorbelegen();
+    // The unit of a new position: the chosen row's code, else what was typed (a code, or a row's name).
+    QString einheitCode() const;
+    // True when the totals can hold the positions with `neu` appended; else the refusal is shown.
+    bool summenFassen(const QList<RechnungsEingabe::Position>& neu);
+    QWidget* lieferungBauen();
 
     // The one place that maps the names of the header, seller and buyer fields to their controls.
     TextFeld* feld(RechnungsEingabe::Kopf k) const { return m_kopf[k]; }
     TextFeld* feld(RechnungsEingabe::Partei p) const { return m_partei[p]; }
+    // The fields of the values beyond the two arrays (delivery, preceding invoice, electronic addresses).
+    TextFeld* feld(QString RechnungsEingabe::*wert) const;
     // The fields `von` … `bis` in their order (one tab).
     std::vector<TextFeld*> parteiFelder(RechnungsEingabe::Partei von, RechnungsEingabe::Partei bis) const;
     // Creates field txtRE(p); a pick list also gets its typed member below.
@@ -118,12 +131,24 @@ private:
     Auswahlliste* lstKunde = nullptr;
     Auswahlliste* lstEmpfaengerLand = nullptr;
     Auswahlliste* lstEmpfaengerKontakt = nullptr;
+    // Delivery (BT-72, BT-73, BT-74) txtLieferung(0 … 2), preceding invoice (BT-25, BT-26)
+    // txtVorrechnung(0, 1), electronic addresses of seller and buyer with their schemes txtEAdresse(0 … 3).
+    TextFeld* txtLieferdatum = nullptr;
+    TextFeld* txtLeistungVon = nullptr;
+    TextFeld* txtLeistungBis = nullptr;
+    TextFeld* txtVorrechnung = nullptr;
+    TextFeld* txtVorrechnungDatum = nullptr;
+    TextFeld* txtStellerEAdresse = nullptr;
+    Auswahlliste* lstStellerSchema = nullptr;
+    TextFeld* txtKaeuferEAdresse = nullptr;
+    Auswahlliste* lstKaeuferSchema = nullptr;
     // The inputs of a new position, txtPos(0) … txtPos(4).
     TextFeld* txtArtikel = nullptr;
     TextFeld* txtBezeichnung = nullptr;
     TextFeld* txtMenge = nullptr;
     TextFeld* txtPreis = nullptr;
     Auswahlliste* lstSteuersatz = nullptr;
+    Auswahlliste* lstEinheit = nullptr; // txtPos(5), BT-130
     // The totals frame.
     TextFeld* txtSteuer7 = nullptr;
     TextFeld* txtBetrag7 = nullptr;
@@ -151,6 +176,7 @@ private:
     PositionenModell* m_positionen = nullptr;
     AnlagenModell* m_anlagen = nullptr;
 
+    QString m_rechnungsdatum; // the invoice date the delivery date last followed
     bool m_gespeichert = false;
     qint32 m_rgid = 0;
     QString m_xmlDatei;

@@ -4,8 +4,10 @@
 #include "app/AnwendungsKontext.h"
 #include "editor/Anlagen.h"
 #include "editor/Listenmodelle.h"
+#include "editor/Vorbelegung.h"
 #include "editor/XRechnungErstellung.h"
 #include "gui/editor/EditorHelfer.h"
+#include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/Listenansicht.h"
 #include "gui/ui/TextFeld.h"
@@ -70,9 +72,31 @@ QMenu* frmXRechnung::AnlagenMenue() {
     return m_anlagenMenue;
 }
 
+void frmXRechnung::vorbelegen() {
+    if (version() != RechnungsEingabe::Version::V3_0)
+        return;
+    RechnungsEingabe e = Eingabe();
+    EAdressenVorbelegen(e);
+    const std::pair<TextFeld*, Auswahlliste*> adressen[] = {{txtStellerEAdresse, lstStellerSchema},
+                                                            {txtKaeuferEAdresse, lstKaeuferSchema}};
+    const std::pair<QString, QString> werte[] = {{e.stellerEAdresse, e.stellerEAdresseSchema},
+                                                 {e.kaeuferEAdresse, e.kaeuferEAdresseSchema}};
+    for (int i = 0; i < 2; ++i) {
+        if (!adressen[i].first->text().isEmpty() || werte[i].first.isEmpty())
+            continue;
+        adressen[i].first->setText(werte[i].first);
+        adressen[i].second->setCode(werte[i].second);
+    }
+    // Without delivery date and period the goods or services count as delivered on the invoice date.
+    if (txtLieferdatum->text().isEmpty() && txtLeistungVon->text().isEmpty() &&
+        txtLeistungBis->text().isEmpty())
+        txtLieferdatum->setDatum(feld(RechnungsEingabe::Rechnungsdatum)->datum());
+}
+
 void frmXRechnung::XRechnungErzeugen() {
     if (!MeldungFragen(this, 58))
         return;
+    vorbelegen();
     if (PflichtfelderPruefen(pflichtfelder(), this))
         return;
     if (m_positionen->anzahl() == 0) {
@@ -86,6 +110,13 @@ void frmXRechnung::XRechnungErzeugen() {
     ErzeugungsFragen fragen;
     fragen.dateiErsetzen = [this](const QString&) { return MeldungFragen(this, 81); };
     fragen.nochmalsSpeichern = [this] { return MeldungFragen(this, 79, QMessageBox::Information); };
+    // A warning is the user's to decide; Enter must not pass it unread.
+    fragen.warnungAnnehmen = [this](const Pruefbefund& b) {
+        BoxAnfrage frage{QMessageBox::Warning, ProgrammName(), PruefText(b),
+                         QMessageBox::Yes | QMessageBox::No};
+        frage.standard = QMessageBox::No;
+        return BoxZeigen(this, frage) == QMessageBox::Yes;
+    };
     ErzeugungsVerlauf v;
     const Ergebnis<ErzeugungsAusgang> r = XRechnungErstellen(Eingabe(), m_gespeichert, v, fragen);
     if (!v.xmlDatei.isEmpty())
@@ -94,7 +125,9 @@ void frmXRechnung::XRechnungErzeugen() {
         m_rgid = v.rgid;
         m_gespeichert = true;
     }
-    if (!r)
+    if (!r && v.gestoppt)
+        BoxZeigen(this, {QMessageBox::Critical, ProgrammName(), PruefText(*v.gestoppt), QMessageBox::Ok});
+    else if (!r)
         MeldungZeigen(this, r.fehler().meldung, QMessageBox::Critical);
     else if (*r == ErzeugungsAusgang::Erzeugt)
         MeldungZeigen(this, 59, QMessageBox::Information);

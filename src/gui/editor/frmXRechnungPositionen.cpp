@@ -7,6 +7,7 @@
 #include "editor/Listenmodelle.h"
 #include "editor/Positionen.h"
 #include "editor/PositionenDatei.h"
+#include "editor/Pruefungen.h"
 #include "editor/Uebernahme.h"
 #include "gui/editor/EditorHelfer.h"
 #include "gui/ui/Auswahlliste.h"
@@ -48,14 +49,34 @@ void frmXRechnung::ArtikelHinzu() {
         return;
     const auto zeile = ::ArtikelHinzu(m_positionen->anzahl(),
                                       {txtArtikel->text(), txtBezeichnung->text(), txtMenge->text(),
-                                       txtPreis->text(), lstSteuersatz->text()},
+                                       txtPreis->text(), lstSteuersatz->text(), einheitCode(), version()},
                                       Kontext().Zahlen);
     if (!zeile) {
         BoxZeigen(this, {QMessageBox::Information, ProgrammName(), zeile.text(), QMessageBox::Ok});
         return;
     }
+    if (!summenFassen({*zeile}))
+        return;
     m_positionen->anfuegen({*zeile});
     SummenBerechnen();
+}
+
+QString frmXRechnung::einheitCode() const {
+    if (!lstEinheit->Code().isEmpty())
+        return lstEinheit->Code();
+    const QString text = lstEinheit->text().trimmed();
+    for (int i = 0; i < lstEinheit->anzahl(); ++i)
+        if (lstEinheit->List(lstEinheit->anzeigeSpalte(), i).compare(text, Qt::CaseInsensitive) == 0)
+            return lstEinheit->List(1, i);
+    return text;
+}
+
+bool frmXRechnung::summenFassen(const QList<RechnungsEingabe::Position>& neu) {
+    const auto befund = SummenPruefen(m_positionen->zeilen() + neu, txtBezahlt->text(), txtGerundet->text(),
+                                      Kontext().Zahlen);
+    if (befund)
+        BoxZeigen(this, {QMessageBox::Warning, ProgrammName(), PruefText(*befund), QMessageBox::Ok});
+    return !befund;
 }
 
 void frmXRechnung::SummenBerechnen() {
@@ -91,6 +112,13 @@ void frmXRechnung::PositionBearbeiten() {
         eingaben[i]->setText(FeldText(p[i + 1]));
     const QString satz = FeldText(p[5]);
     lstSteuersatz->setCode(satz.isEmpty() ? QStringLiteral("19") : satz);
+    // A row without unit shows the default of the list again.
+    if (p[E::Einheit].isEmpty())
+        EinheitenListeFuellen(lstEinheit);
+    else
+        lstEinheit->setCode(p[E::Einheit]);
+    if (lstEinheit->Code() != p[E::Einheit] && !p[E::Einheit].isEmpty())
+        lstEinheit->setText(p[E::Einheit]);
 }
 
 void frmXRechnung::PositionLoeschen() {
@@ -181,6 +209,8 @@ void frmXRechnung::ImportText() {
         lesefehlerZeigen(this, neu.fehler());
         return;
     }
+    if (!summenFassen(*neu))
+        return;
     m_positionen->anfuegen(*neu);
     SummenBerechnen();
 }
@@ -191,6 +221,8 @@ bool frmXRechnung::PositionenAusDB(QSqlQuery& datensaetze) {
         lesefehlerZeigen(this, u.fehler());
         return false;
     }
+    if (!summenFassen(u->positionen))
+        return false;
     if (u->mitKopf) {
         const std::pair<E::Kopf, QString> kopf[] = {
             {E::Bestellnummer, u->bt13},  {E::Projektreferenz, u->bt11}, {E::Vertragsnummer, u->bt12},
@@ -198,6 +230,10 @@ bool frmXRechnung::PositionenAusDB(QSqlQuery& datensaetze) {
             {E::Bemerkung, u->bt22}};
         for (const auto& [k, wert] : kopf)
             feld(k)->setText(wert);
+        // Another buyer than a chosen customer: neither its number, Leitweg-ID nor address stays.
+        lstKunde->setListIndex(-1);
+        feld(E::LeitwegID)->setText(Kontext().Mandant.LeitwegID().trimmed());
+        txtKaeuferEAdresse->setText(QString());
         feld(E::EmpfaengerUnternehmen)->setText(u->bt44);
         feld(E::EmpfaengerStrasse)->setText(u->bt50);
         feld(E::EmpfaengerPLZ)->setText(u->bt53);

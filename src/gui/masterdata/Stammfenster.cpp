@@ -222,7 +222,7 @@ void Stammfenster::Befehl(const QString& schluessel) {
 }
 
 void Stammfenster::speichern() {
-    if (PflichtfelderPruefen(pflichtfelder(), this, true)) {
+    if (PflichtfelderPruefen(pflichtfelder(), this, true) || !eingabenGueltig()) {
         nachSpeichern();
         return;
     }

@@ -73,6 +73,9 @@ protected:
     // What a window shows or writes beyond its mapped controls (the sender's logo, the contact list).
     virtual void nachZeigen() {}
     virtual void werteErgaenzen(QVariantMap& /*werte*/) const {}
+    // A save with every required field filled asks this last: false keeps the record unsaved (the
+    // window has said why).
+    virtual bool eingabenGueltig() { return true; }
     virtual void neu();
     virtual void nachLeeren() {}
     virtual void nachSpeichern() {}

@@ -2,6 +2,7 @@
 
 #include "app/AnwendungsKontext.h"
 #include "db/modDatenFelder.h"
+#include "editor/Listenfueller.h"
 #include "gui/masterdata/Adresshelfer.h"
 #include "gui/masterdata/frmBanken.h"
 #include "gui/masterdata/frmKontakte.h"
@@ -39,7 +40,8 @@ const QList<PersonenFeld>& felder() {
         PersonenFelder() +
         QList<PersonenFeld>{{10, QStringLiteral("Bemerkungen"), QStringLiteral("Bemerkungen")},
                             {11, QStringLiteral("LeitwegID"), QStringLiteral("Leitweg-ID")},
-                            {12, QStringLiteral("UstID"), QStringLiteral("Ust-ID:")}};
+                            {12, QStringLiteral("UstID"), QStringLiteral("Ust-ID:")},
+                            {13, QStringLiteral("EAdresse"), QStringLiteral("Elektronische Adresse:")}};
     return f;
 }
 
@@ -69,15 +71,18 @@ frmAdressen::frmAdressen(QWidget* eltern) : Stammfenster(QStringLiteral("frmAdre
     cmbAnreden = new Auswahlliste(QStringLiteral("cmbAnreden"), QStringLiteral("Anrede:"), this);
     cmbLaender = new Auswahlliste(QStringLiteral("cmbLaender"), QStringLiteral("Land:"), this);
     cmbSprache = new Auswahlliste(QStringLiteral("cmbSprache"), QStringLiteral("Sprache:"), this);
-    for (Auswahlliste* p : {cmbAnreden, cmbLaender, cmbSprache})
+    // Named as an array member, so that the caption tables reach it.
+    cmbEAdresseSchema =
+        new Auswahlliste(QStringLiteral("cmbEAdresseSchema(0)"), QStringLiteral("Adressart:"), this);
+    for (Auswahlliste* p : {cmbAnreden, cmbLaender, cmbSprache, cmbEAdresseSchema})
         fokusMarkieren(p);
     zuordnen(txtDaten[0], QStringLiteral("ID"), Zuordnung::NurZeigen);
     for (const Personenzuordnung& z : PersonenZuordnung(felder(), txtDaten, cmbAnreden, cmbLaender))
         zuordnen(z.control, z.spalte, z.pflicht ? Zuordnung::Pflicht : Zuordnung::Schreiben);
-    // Customers have no Leitweg-ID of their own: the field stays empty for them and is not written.
-    zuordnen(txtDaten[11], QStringLiteral("LeitwegID"), Zuordnung::Schreiben,
-             [this] { return istMandant(); });
     zuordnen(cmbSprache, QStringLiteral("Sprache"));
+    zuordnen(cmbEAdresseSchema, QStringLiteral("EAdresseSchema"));
+    for (TextFeld* quelle : {txtDaten[8], txtDaten[11]})
+        connect(quelle, &TextFeld::textGeaendert, this, &frmAdressen::eAdresseVorschlagen);
 
     ssTab = new QTabWidget(this);
     ssTab->setObjectName(QStringLiteral("ssTab"));
@@ -117,7 +122,11 @@ QWidget* frmAdressen::adressSeite() {
     r->addWidget(txtDaten[12], 5, 2);
     r->addWidget(txtDaten[8], 6, 0, 1, 2);
     r->addWidget(txtDaten[9], 6, 2);
-    r->setRowStretch(7, 1);
+    // The electronic address below the two it is suggested from, as wide as an e-mail address.
+    r->addWidget(txtDaten[11], 7, 0, 1, 2);
+    r->addWidget(cmbEAdresseSchema, 8, 0);
+    r->addWidget(txtDaten[13], 8, 1, 1, 2);
+    r->setRowStretch(9, 1);
     return seite;
 }
 
@@ -166,12 +175,12 @@ QWidget* frmAdressen::zahlungsSeite() {
     connect(btnZahlungen, &QPushButton::clicked, this, &frmAdressen::ZahlungenOeffnen);
     connect(btnBanken, &QPushButton::clicked, this, &frmAdressen::BankenOeffnen);
     connect(btnTextbausteine, &QPushButton::clicked, this, &frmAdressen::TextbausteineOeffnen);
-    l->addWidget(txtDaten[11], 0, 0, 1, 2);
-    l->addWidget(lvZahlungen, 1, 0, 1, 2);
-    l->addWidget(btnZahlungen, 2, 0, Qt::AlignLeft);
-    l->addWidget(btnTextbausteine, 2, 1, Qt::AlignRight);
-    l->addWidget(lvBanken, 3, 0, 1, 2);
-    l->addWidget(btnBanken, 4, 0, Qt::AlignLeft);
+    l->addWidget(lvZahlungen, 0, 0, 1, 2);
+    l->addWidget(btnZahlungen, 1, 0, Qt::AlignLeft);
+    l->addWidget(btnTextbausteine, 1, 1, Qt::AlignRight);
+    l->addWidget(lvBanken, 2, 0, 1, 2);
+    l->addWidget(btnBanken, 3, 0, Qt::AlignLeft);
+    l->setRowStretch(4, 1);
     return seite;
 }
 
@@ -259,6 +268,7 @@ frmAdressen* frmAdressen::Oeffnen(const QString& typ) {
 void frmAdressen::Aufruf(const QString& typ) {
     m_typ = typ == QLatin1String("M") ? QStringLiteral("M") : QStringLiteral("K");
     PersonenPickerFuellen(cmbAnreden, cmbLaender, cmbSprache);
+    cmbEAdresseSchema->fuellen(AdressSchemaListe(Kontext().Sprache).daten);
     laden(AdressenTabelle(), m_typ, 0);
     const bool mandant = istMandant();
     ssTab->setTabEnabled(2, mandant);
@@ -303,7 +313,37 @@ void frmAdressen::nachZeigen() {
         else
             logoAusDatei();
     }
+    // A record without an electronic address shows the suggested one, which a save keeps; a stored one
+    // equal to the suggestion goes on following the e-mail and Leitweg-ID.
+    m_vorschlag = eAdresseVorschlag();
+    eAdresseVorschlagen();
     kontakteFuellen();
+}
+
+EAdresse frmAdressen::eAdresseVorschlag() const {
+    return EAdresseVorschlag(txtDaten[8]->text(), istMandant() ? QString() : txtDaten[11]->text());
+}
+
+void frmAdressen::eAdresseVorschlagen() {
+    const QString adresse = txtDaten[13]->text();
+    const bool eigene = !adresse.isEmpty() &&
+                        (adresse != m_vorschlag.adresse || cmbEAdresseSchema->Code() != m_vorschlag.schema);
+    if (eigene)
+        return;
+    m_vorschlag = eAdresseVorschlag();
+    txtDaten[13]->setText(m_vorschlag.adresse);
+    cmbEAdresseSchema->setCode(m_vorschlag.schema);
+}
+
+bool frmAdressen::eingabenGueltig() {
+    // An e-mail address as electronic address must look like one, as the e-mail buttons ask.
+    const QString adresse = txtDaten[13]->text();
+    if (cmbEAdresseSchema->Code() != QLatin1String("EM") || adresse.isEmpty() || EmailBrauchbar(adresse))
+        return true;
+    ssTab->setCurrentIndex(0);
+    txtDaten[13]->setFocus();
+    MeldungZeigen(this, 76, QMessageBox::Information);
+    return false;
 }
 
 void frmAdressen::werteErgaenzen(QVariantMap& werte) const {
@@ -322,6 +362,7 @@ void frmAdressen::neu() {
 }
 
 void frmAdressen::nachLeeren() {
+    m_vorschlag = {};
     lvKontakte->leeren();
     bildZeigen(QPixmap());
 }

@@ -2,6 +2,8 @@
 
 #include "gui/masterdata/Stammfenster.h"
 
+#include "editor/Vorbelegung.h"
+
 #include <array>
 
 class Auswahlliste;
@@ -44,6 +46,7 @@ public:
 protected:
     void nachZeigen() override;
     void werteErgaenzen(QVariantMap& werte) const override;
+    bool eingabenGueltig() override;
     void neu() override;
     void nachLeeren() override;
     void nachSpeichern() override;
@@ -68,8 +71,15 @@ private:
     // True when the address shown has a number; else message 160, for the related windows need one.
     bool gespeichert();
     bool istMandant() const { return m_typ == QLatin1String("M"); }
+    // The electronic address the e-mail and Leitweg-ID fields suggest (EAdresseVorschlag).
+    EAdresse eAdresseVorschlag() const;
+    // Shows the suggestion while the electronic address is empty or still the one suggested before, so
+    // that it follows the e-mail and Leitweg-ID as they are typed; an address of the user's own stays.
+    void eAdresseVorschlagen();
 
-    std::array<TextFeld*, 13> txtDaten{};
+    std::array<TextFeld*, 14> txtDaten{};
+    Auswahlliste* cmbEAdresseSchema = nullptr;
+    EAdresse m_vorschlag; // the electronic address last suggested
     Auswahlliste* cmbAnreden = nullptr;
     Auswahlliste* cmbLaender = nullptr;
     Auswahlliste* cmbSprache = nullptr;

@@ -98,6 +98,22 @@ TEST(KelnoCli, schlechteEingabeGibtEineZeileStatusEinsUndKeineDatei) {
          "existiert nicht"},
         {"Ordner nicht beschreibbar", beispielMit("", ""), QStringLiteral("/proc"),
          "Fehler beim erstellen der Datei"},
+        // The editor's checks: a refusal names the field and the value as given.
+        {"IBAN",
+         beispielMit("DE02120300000000202051", "DE02 1203 0000 0000 2020 50"),
+         {},
+         "BT-84 \"DE02 1203 0000 0000 2020 50\""},
+        {"BIC", beispielMit("BYLADEM1001", "BYLA-DEM"), {}, "BT-86 \"BYLA-DEM\""},
+        {"E-Mail", beispielMit("max@bezirksamt.example", "max@bezirksamt"), {}, "BT-58 \"max@bezirksamt\""},
+        {"Einheit 3.0",
+         beispielMit("\"version\": \"2.2\",", "")
+             .replace("\"BT152\": \"19\"", "\"BT152\": \"19\", \"BT130\": \"Std\""),
+         {},
+         "Einheit (BT-130): \"Std\""},
+        {"Telefon in 3.0",
+         beispielMit("\"version\": \"2.2\",", "").replace("\"BT42\": \"030 123456\",", ""),
+         {},
+         "BT-42"},
     };
     for (const auto& f : faelle) {
         QTemporaryDir ziel;
@@ -111,6 +127,34 @@ TEST(KelnoCli, schlechteEingabeGibtEineZeileStatusEinsUndKeineDatei) {
             << f.name << ": " << l.fehler.toStdString();
         EXPECT_TRUE(QDir(ziel.path()).entryList(QDir::Files | QDir::Hidden).isEmpty()) << f.name;
     }
+}
+
+TEST(KelnoCli, ohneVersionDreiNullMitWarnungAufStderr) {
+    QTemporaryDir aus;
+    // Without "version": 3.0. The Leitweg-ID's check digits are wrong: a warning, the file all the same.
+    const QByteArray json =
+        beispielMit("\"version\": \"2.2\",", "").replace("\"04011000-12345-03\"", "\"04011000-12345-04\"");
+    const Lauf l =
+        starte({QStringLiteral("xrechnung"), schreibe(aus, json), QStringLiteral("--out"), aus.path()});
+    ASSERT_EQ(l.status, 0) << l.fehler.toStdString();
+    EXPECT_EQ(l.fehler.count(QLatin1Char('\n')), 1) << l.fehler.toStdString();
+    EXPECT_TRUE(l.fehler.contains(QStringLiteral("Warnung: BT-10 \"04011000-12345-04\"")))
+        << l.fehler.toStdString();
+    const QString pfad = aus.filePath(QStringLiteral("RE-2026-001.xml"));
+    EXPECT_EQ(l.aus, pfad + QLatin1Char('\n'));
+    QFile f(pfad);
+    ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+    EXPECT_TRUE(f.readAll().contains("urn:xeinkauf.de:kosit:xrechnung_3.0"));
+
+    const QString pruefer = kKonformitaet + QStringLiteral("/bin/validate-cii");
+    if (!QFileInfo::exists(pruefer))
+        GTEST_SKIP() << "validate-cii fehlt (" << kKonformitaet.toStdString() << "): Prüfung übersprungen";
+    QProcess v;
+    v.start(pruefer, {pfad});
+    ASSERT_TRUE(v.waitForFinished(120000));
+    const QString befund = QString::fromUtf8(v.readAllStandardOutput());
+    EXPECT_EQ(v.exitCode(), 0) << befund.toStdString();
+    EXPECT_TRUE(befund.contains(QStringLiteral("profile=3.0"))) << befund.toStdString();
 }
 
 TEST(KelnoCli, ersetztInDerRechnungsnummerWasKeinDateinameTragenKann) {

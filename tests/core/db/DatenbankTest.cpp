@@ -43,6 +43,8 @@ TEST_P(DatenbankTest, HatJedeTabelleUndSpalteUnterIhremNamen) {
           "Bemerkungen",
           "UstID",
           "LeitwegID",
+          "EAdresse",
+          "EAdresseSchema",
           "Logo",
           "Blob",
           "Anwender",
@@ -78,9 +80,11 @@ TEST_P(DatenbankTest, HatJedeTabelleUndSpalteUnterIhremNamen) {
                              "Betrag7",     "Ust7Betrag", "Betrag19",
                              "Ust19Betrag", "Gesamt",     "Buchungsbetrag",
                              "Anwender",    "DatumAnlage"}},
+        {"tblRechnungKopf",
+         {"Version", "BT34", "BT34Schema", "BT49", "BT49Schema", "BT72", "BT73", "BT74", "BT25", "BT26"}},
         {"tblRechnungPositionen",
          {"RGID", "BT1", "Pos", "Artikel", "Bezeichnung", "Menge", "Preis", "UstID", "Nettopreis",
-          "Bruttopreis", "Anwender", "DatumAnlage"}},
+          "Bruttopreis", "Anwender", "DatumAnlage", "Einheit"}},
         {"tblDokumente", {"RGID", "BT1", "Dokument", "Dateiname", "Dateigroesse", "Anwender", "DatumAnlage"}},
         {"tblEmailOption",
          {"Server", "Port", "Benutzername", "Passwort", "AbsenderName", "EmailAbsender", "Vertraulichkeit",
@@ -276,6 +280,12 @@ TEST_P(DemoDatenbankTest, MandantLadenFuelltDenAbsenderAusDerAdresseEins) {
     EXPECT_EQ(m.Logo(), QString());
     EXPECT_EQ(m.KontaktName(), QString());
     EXPECT_EQ(m.Briefkopf(), QStringLiteral("Muster Software GmbH * Hauptstraße 1 * 10115 Berlin"));
+    EXPECT_EQ(m.EAdresse(), QString()) << "the sample sender names none";
+    ausfuehren(t->db(), "UPDATE tblAdressen SET EAdresse = ?, EAdresseSchema = ? WHERE ID = 1",
+               {QStringLiteral("0088-4000001000005"), QStringLiteral("0088")});
+    MandantLaden();
+    EXPECT_EQ(Kontext().Mandant.EAdresse(), QStringLiteral("0088-4000001000005"));
+    EXPECT_EQ(Kontext().Mandant.EAdresseSchema(), QStringLiteral("0088"));
 
     // Without a sender row the loaded one stays.
     ausfuehren(t->db(), "DELETE FROM tblTextbausteine");
@@ -291,13 +301,25 @@ TEST_P(DemoDatenbankTest, KundenUndKontakteFuerDiePicker) {
     const PickerDaten kunden = KundenListe();
     ASSERT_EQ(kunden.zeilen.size(), 3);
     EXPECT_EQ(kunden.zeilen[0],
-              QStringLiteral("2\tBundesamt für Musterverwaltung\tKennedyallee 10\t53175\tBonn\tDE"));
+              QStringLiteral("2\tBundesamt für Musterverwaltung\tKennedyallee 10\t53175\tBonn"
+                             "\tDE\t991-01234-56\t\t"));
     EXPECT_EQ(kunden.anzeigeSpalte, 2);
     EXPECT_TRUE(kunden.auswahl);
-    ASSERT_EQ(kunden.spalten.size(), 6);
+    ASSERT_EQ(kunden.spalten.size(), 9);
     EXPECT_EQ(kunden.spalten[0].caption, QStringLiteral("ID"));
     EXPECT_EQ(kunden.spalten[0].width, 0);
     EXPECT_EQ(kunden.spalten[5].caption, QStringLiteral("LandID"));
+    // Leitweg-ID and electronic address ride along hidden at the end, for the invoice to take over.
+    const QStringList versteckt = {QStringLiteral("LeitwegID"), QStringLiteral("EAdresse"),
+                                   QStringLiteral("EAdresseSchema")};
+    for (int i = 0; i < 3; ++i) {
+        EXPECT_EQ(kunden.spalten[6 + i].caption, versteckt[i]);
+        EXPECT_EQ(kunden.spalten[6 + i].width, 0);
+    }
+    ausfuehren(t->db(), "UPDATE tblAdressen SET EAdresse = ?, EAdresseSchema = ? WHERE ID = 3",
+               {QStringLiteral("kaemmerei@musterhausen.example"), QStringLiteral("EM")});
+    EXPECT_TRUE(KundenListe().zeilen[1].endsWith(
+        QStringLiteral("\t09162000-00001-12\tkaemmerei@musterhausen.example\tEM")));
 
     const PickerDaten kontakte = KontaktListe(3, QStringLiteral("K"));
     ASSERT_EQ(kontakte.zeilen.size(), 2);

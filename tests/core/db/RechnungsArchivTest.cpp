@@ -125,6 +125,82 @@ TEST_P(RechnungsArchivTest, ZweimalGespeichertZweiNummernUndFehlerLassenNichtsHa
     EXPECT_EQ(NaechsteNummer("REG", false), 4);
 }
 
+// The values a 3.0 invoice brings: its version, the electronic addresses, the delivery date and period,
+// the preceding invoice and the unit of each position. Empty ones are Null, dates are dates.
+TEST_P(RechnungsArchivTest, VersionAdressenLieferungUndEinheitenWerdenGespeichert) {
+    using E = RechnungsEingabe;
+    Kontext().Zahlen = Zahlenformat::deutsch();
+    RechnungsEingabe e = beispielRechnung("R-30", "15.03.2024");
+    e.version = E::Version::V3_0;
+    e.stellerEAdresse = QStringLiteral(" rechnung@muster-software.example ");
+    e.stellerEAdresseSchema = QStringLiteral("EM");
+    e.kaeuferEAdresse = QStringLiteral("991-01234-56");
+    e.kaeuferEAdresseSchema = QStringLiteral("0204");
+    e.lieferdatum = QStringLiteral("1.3.2024");
+    e.leistungVon = QStringLiteral("01.02.2024");
+    e.leistungBis = QStringLiteral("29.02.2024");
+    e.vorrechnungNummer = QStringLiteral("R-2024/'00");
+    e.positionen[0][E::Einheit] = QStringLiteral("HUR");
+    e.positionen[2][E::Einheit] = QStringLiteral(" ");
+    const Ergebnis<qint32> gespeichert = RechnungSpeichern(e);
+    ASSERT_TRUE(gespeichert) << gespeichert.text().toStdString();
+
+    QSqlQuery q(t->db());
+    ASSERT_TRUE(q.exec(QStringLiteral("SELECT * FROM tblRechnungKopf WHERE RGID = %1").arg(*gespeichert)));
+    ASSERT_TRUE(q.next());
+    const QList<std::pair<const char*, QString>> texte = {
+        {"Version", "3.0"},     {"BT34", "rechnung@muster-software.example"},
+        {"BT34Schema", "EM"},   {"BT49", "991-01234-56"},
+        {"BT49Schema", "0204"}, {"BT25", "R-2024/'00"}};
+    for (const auto& [spalte, text] : texte)
+        EXPECT_EQ(q.value(spalte).toString(), text) << spalte;
+    EXPECT_EQ(q.value("BT72").toDate(), QDate(2024, 3, 1));
+    EXPECT_EQ(q.value("BT73").toDate(), QDate(2024, 2, 1));
+    EXPECT_EQ(q.value("BT74").toDate(), QDate(2024, 2, 29));
+    EXPECT_TRUE(q.value("BT26").isNull());
+    ASSERT_TRUE(
+        q.exec(QStringLiteral("SELECT Einheit FROM tblRechnungPositionen WHERE RGID = %1 ORDER BY Pos")
+                   .arg(*gespeichert)));
+    QStringList einheiten;
+    while (q.next())
+        einheiten << (q.value(0).isNull() ? QStringLiteral("<Null>") : q.value(0).toString());
+    EXPECT_EQ(einheiten, (QStringList{"HUR", "<Null>", "<Null>"}));
+
+    // Each version under its own text; empty 3.0 values are Null.
+    for (const auto& [version, text] :
+         {std::pair{E::Version::V1_2, "1.2"}, std::pair{E::Version::V2_2, "2.2"}}) {
+        RechnungsEingabe alt = beispielRechnung("R-alt", "15.03.2024");
+        alt.version = version;
+        const Ergebnis<qint32> rgid = RechnungSpeichern(alt);
+        ASSERT_TRUE(rgid) << rgid.text().toStdString();
+        EXPECT_EQ(einWert(t->db(), "SELECT Version FROM tblRechnungKopf WHERE RGID = ?", {*rgid}).toString(),
+                  QLatin1String(text));
+        for (const char* spalte :
+             {"BT34", "BT34Schema", "BT49", "BT49Schema", "BT72", "BT73", "BT74", "BT25", "BT26"})
+            EXPECT_TRUE(einWert(t->db(),
+                                QStringLiteral("SELECT %1 FROM tblRechnungKopf WHERE RGID = ?")
+                                    .arg(QLatin1String(spalte)),
+                                {*rgid})
+                            .isNull())
+                << spalte;
+    }
+
+    // A date that cannot be read fails before anything is written or drawn.
+    const int naechste = *NaechsteNummer("REG", false);
+    const QList<std::pair<QString E::*, const char*>> falsch = {
+        {&E::lieferdatum, "Invalid delivery date: 30.02.2024"},
+        {&E::leistungBis, "Invalid end of the period: 30.02.2024"},
+        {&E::vorrechnungDatum, "Invalid date of the preceding invoice: 30.02.2024"}};
+    for (const auto& [feld, meldung] : falsch) {
+        RechnungsEingabe f = e;
+        f.*feld = QStringLiteral("30.02.2024");
+        const Ergebnis<qint32> r = RechnungSpeichern(f);
+        ASSERT_FALSE(r) << meldung;
+        EXPECT_EQ(r.text(), QLatin1String(meldung));
+    }
+    EXPECT_EQ(*NaechsteNummer("REG", false), naechste);
+}
+
 TEST_P(RechnungsArchivTest, MonatsauswahlUndDokumente) {
     Kontext().Zahlen = Zahlenformat::deutsch();
     for (const char* datum : {"29.02.2024", "01.03.2024", "31.03.2024", "01.04.2024", "15.03.2023"})

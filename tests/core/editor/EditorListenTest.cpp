@@ -28,11 +28,54 @@ TEST(Listenfueller, dokumenttypenNachVersionUndSprache) {
     const FesteListe v22 = DokumentTypListe(RechnungsEingabe::Version::V2_2, U("GB"));
     EXPECT_EQ(v22.daten.zeilen.size(), 8);
     EXPECT_EQ(v22.daten.zeilen.at(7), U("877\tFinal construction invoice"));
+    // 3.0 knows the construction invoices but no partial invoice; 380 stays the one selected.
+    for (const char* sprache : {"DE", "GB"}) {
+        const FesteListe v30 = DokumentTypListe(RechnungsEingabe::Version::V3_0, U(sprache));
+        EXPECT_EQ(codes(v30),
+                  QStringList({U("380"), U("381"), U("384"), U("389"), U("875"), U("876"), U("877")}));
+        EXPECT_EQ(codes(v30).at(v30.vorauswahl), U("380")) << sprache;
+        EXPECT_EQ(v30.daten.anzeigeSpalte, 2);
+    }
+    EXPECT_EQ(DokumentTypListe(RechnungsEingabe::Version::V3_0, U("DE")).daten.zeilen.at(4),
+              U("875\tAbschlagsrechnung"));
+    EXPECT_EQ(DokumentTypListe(RechnungsEingabe::Version::V3_0, U("GB")).daten.zeilen.at(1),
+              U("381\tCredit advice"));
 
     EXPECT_EQ(codes(SteuersatzListe()), QStringList({U("7"), U("19")}));
     EXPECT_EQ(SteuersatzListe().vorauswahl, 1);
     EXPECT_EQ(codes(LaenderListe()), QStringList({U("DE"), U("FR"), U("ES"), U("NL")}));
     EXPECT_EQ(SprachenListe().daten.zeilen.at(SprachenListe().vorauswahl), U("GB\tEnglisch"));
+}
+
+// Units and kinds of electronic address: fixed codes, captions in the interface language (German for
+// "DE" only), the first row selected.
+TEST(Listenfueller, einheitenUndAdressartenInBeidenSprachen) {
+    struct Fall {
+        FesteListe (*liste)(const QString&);
+        QStringList codes;
+        const char* deutsch; // row of the selected code
+        const char* englisch;
+    };
+    const Fall faelle[] = {
+        {EinheitenListe,
+         {U("H87"), U("C62"), U("HUR"), U("DAY"), U("MON"), U("KGM"), U("MTR"), U("LTR"), U("LS"), U("XPP")},
+         "H87\tStück",
+         "H87\tpiece"},
+        {AdressSchemaListe, {U("EM"), U("0204"), U("9930"), U("0088")}, "EM\tE-Mail", "EM\tE-mail"},
+    };
+    for (const Fall& f : faelle) {
+        const FesteListe de = f.liste(U("DE")), gb = f.liste(U("GB")), andere = f.liste(U("FR"));
+        EXPECT_EQ(codes(de), f.codes);
+        EXPECT_EQ(codes(gb), f.codes);
+        EXPECT_EQ(de.daten.zeilen.at(de.vorauswahl), U(f.deutsch));
+        EXPECT_EQ(gb.daten.zeilen.at(gb.vorauswahl), U(f.englisch));
+        EXPECT_EQ(andere.daten.zeilen, gb.daten.zeilen) << "every other language reads English";
+        EXPECT_EQ(de.daten.anzeigeSpalte, 2);
+    }
+    EXPECT_EQ(EinheitenListe(U("DE")).daten.zeilen.at(8), U("LS\tpauschal"));
+    EXPECT_EQ(EinheitenListe(U("GB")).daten.zeilen.at(8), U("LS\tlump sum"));
+    EXPECT_EQ(AdressSchemaListe(U("DE")).daten.zeilen.at(2), U("9930\tUSt-IdNr."));
+    EXPECT_EQ(AdressSchemaListe(U("GB")).daten.zeilen.at(2), U("9930\tVAT number"));
 }
 
 TEST(Pflichtfelder, nurDerLeereTextFehlt) {

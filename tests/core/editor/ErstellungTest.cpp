@@ -140,4 +140,51 @@ TEST_F(Erstellung, fehlerWerdenProtokolliertUndLassenNichtsHalbes) {
     EXPECT_EQ(logbuchFunktion(), QStringLiteral("RechnungSpeichern"));
 }
 
+TEST_F(Erstellung, pruefungenEntscheidenVorDemErstenSchreiben) {
+    // A refusal: its message, field and value; no file, no row, nothing in the log book.
+    RechnungsEingabe falsch = e;
+    falsch.re[RechnungsEingabe::IBAN] = QStringLiteral("DE02 1203 0000 0000 2020 52");
+    ErzeugungsVerlauf r;
+    int gefragt = 0;
+    ErzeugungsFragen fragen;
+    fragen.warnungAnnehmen = [&](const Pruefbefund&) { return ++gefragt, true; };
+    const auto verweigert = XRechnungErstellen(falsch, false, r, fragen);
+    ASSERT_FALSE(verweigert);
+    EXPECT_EQ(verweigert.fehler().meldung, Pruefmeldung::Iban);
+    EXPECT_TRUE(verweigert.text().contains(QStringLiteral("BT-84 \"DE02 1203 0000 0000 2020 52\"")))
+        << verweigert.text().toStdString();
+    ASSERT_TRUE(r.gestoppt);
+    EXPECT_EQ(r.gestoppt->feld, QStringLiteral("BT-84"));
+    EXPECT_EQ(gefragt, 0); // not asked about the Leitweg-ID when the invoice is refused anyway
+    EXPECT_TRUE(r.xmlDatei.isEmpty());
+    EXPECT_TRUE(QDir(m_ordner.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(anzahl("tblRechnungKopf"), 0);
+    EXPECT_EQ(anzahl("tblLogbuch"), 0);
+
+    // A warning (the sample's Leitweg-ID has wrong check digits) declined: nothing happens.
+    fragen.warnungAnnehmen = [&](const Pruefbefund& b) {
+        ++gefragt;
+        EXPECT_EQ(b.meldung, Pruefmeldung::LeitwegID);
+        return false;
+    };
+    EXPECT_EQ(XRechnungErstellen(e, false, r, fragen).wertOder(A::Erzeugt), A::Abgebrochen);
+    EXPECT_EQ(gefragt, 1);
+    ASSERT_TRUE(r.gestoppt);
+    EXPECT_TRUE(r.gestoppt->warnung);
+    EXPECT_TRUE(QDir(m_ordner.path()).entryList(QDir::Files).isEmpty());
+    EXPECT_EQ(anzahl("tblRechnungKopf"), 0);
+
+    // Accepted: written; the IBAN without its blanks, otherwise the document the writer gives.
+    RechnungsEingabe mitLeerzeichen = e;
+    mitLeerzeichen.re[RechnungsEingabe::IBAN] = QStringLiteral("DE02 1203 0000 0000 2020 51");
+    fragen.warnungAnnehmen = [](const Pruefbefund&) { return true; };
+    ASSERT_EQ(XRechnungErstellen(mitLeerzeichen, false, r, fragen).wertOder(A::Abgebrochen), A::Erzeugt);
+    EXPECT_FALSE(r.gestoppt);
+    const QByteArray datei = lesen(r.xmlDatei);
+    EXPECT_EQ(datei, XRechnungErzeugen(e).wertOder({}) + "\r\n");
+    EXPECT_TRUE(datei.contains("<ram:IBANID>DE02120300000000202051</ram:IBANID>"));
+    EXPECT_EQ(einWert(t->db(), QStringLiteral("SELECT BT84 FROM tblRechnungKopf")).toString(),
+              QStringLiteral("DE02120300000000202051"));
+}
+
 } // namespace

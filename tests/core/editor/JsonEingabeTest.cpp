@@ -1,4 +1,5 @@
 #include "editor/JsonEingabe.h"
+#include "editor/Vorbelegung.h"
 
 #include <QDir>
 #include <QFile>
@@ -101,8 +102,16 @@ TEST(RechnungAusJson, nenntDenFehlerhaftenWert) {
          "unbekannter Schlüssel \"BT01\""},
         {"Zahl statt Text", [](QJsonObject& o) { o.insert(QStringLiteral("BT53"), 10178); },
          "BT53 (PLZ des Käufers): Text erwartet"},
-        {"Version", [](QJsonObject& o) { o.insert(QStringLiteral("version"), U("3.0")); },
-         "version: \"1.2\" oder \"2.2\" erwartet"},
+        {"Version", [](QJsonObject& o) { o.insert(QStringLiteral("version"), U("3.1")); },
+         "version: \"1.2\", \"2.2\" oder \"3.0\" erwartet"},
+        {"Lieferdatum", [](QJsonObject& o) { o.insert(QStringLiteral("BT72"), U("2026-12-01")); },
+         "BT72 (Lieferdatum): \"2026-12-01\" ist kein Datum (TT.MM.JJJJ)"},
+        {"Datum der Vorrechnung", [](QJsonObject& o) { o.insert(QStringLiteral("BT26"), U("32.1.2026")); },
+         "BT26 (Datum der vorausgegangenen Rechnung): \"32.1.2026\" ist kein Datum (TT.MM.JJJJ)"},
+        {"Adresse als Zahl", [](QJsonObject& o) { o.insert(QStringLiteral("BT49"), 4711); },
+         "BT49 (Elektronische Adresse des Käufers): Text erwartet"},
+        {"Einheit", [&](QJsonObject& o) { position(o, "BT130", U("Stück")); },
+         "Position 1, Einheit (BT-130): \"Stück\" ist kein Einheitencode"},
         {"Anlage fehlt",
          [](QJsonObject& o) {
              o.insert(QStringLiteral("attachments"),
@@ -117,6 +126,120 @@ TEST(RechnungAusJson, nenntDenFehlerhaftenWert) {
         EXPECT_FALSE(e) << f.name;
         EXPECT_EQ(e.text(), U(f.erwartet)) << f.name;
     }
+}
+
+// Without "version" an invoice is a 3.0 one; the given versions stay what they say.
+TEST(RechnungAusJson, ohneVersionDreiNull) {
+    using V = RechnungsEingabe::Version;
+    const std::pair<QJsonValue, V> faelle[] = {{QJsonValue(QJsonValue::Undefined), V::V3_0},
+                                               {U("3.0"), V::V3_0},
+                                               {U("2.2"), V::V2_2},
+                                               {U("1.2"), V::V1_2}};
+    for (const auto& [version, erwartet] : faelle) {
+        QJsonObject o = beispiel();
+        o.remove(QStringLiteral("version"));
+        if (!version.isUndefined())
+            o.insert(QStringLiteral("version"), version);
+        const auto e = lies(o);
+        ASSERT_TRUE(e) << e.text().toStdString();
+        EXPECT_EQ(e->version, erwartet) << version.toString().toStdString();
+    }
+}
+
+TEST(RechnungAusJson, werteVonDreiNullUndEinheitJePosition) {
+    QJsonObject o = beispiel();
+    const QList<std::pair<const char*, const char*>> werte = {{"BT34", "0204:991-11111-22"},
+                                                              {"BT34-1", "0204"},
+                                                              {"BT49", "einkauf@bezirksamt.example"},
+                                                              {"BT49-1", "EM"},
+                                                              {"BT46", "K-0815"},
+                                                              {"BT72", "1.12.2026"},
+                                                              {"BT73", "01.11.2026"},
+                                                              {"BT74", "30.11.2026"},
+                                                              {"BT25", "RE-2026-000"},
+                                                              {"BT26", "01.10.2026"}};
+    for (const auto& [k, v] : werte)
+        o.insert(QLatin1String(k), U(v));
+    QJsonArray positionen = o.value(QStringLiteral("positions")).toArray();
+    QJsonObject erste = positionen[0].toObject();
+    erste.insert(QStringLiteral("BT130"), U(" HUR "));
+    positionen[0] = erste;
+    o.insert(QStringLiteral("positions"), positionen);
+
+    const auto e = lies(o);
+    ASSERT_TRUE(e) << e.text().toStdString();
+    EXPECT_EQ(e->stellerEAdresse, U("0204:991-11111-22"));
+    EXPECT_EQ(e->stellerEAdresseSchema, U("0204"));
+    EXPECT_EQ(e->kaeuferEAdresse, U("einkauf@bezirksamt.example"));
+    EXPECT_EQ(e->kaeuferEAdresseSchema, U("EM"));
+    EXPECT_EQ(e->kundennummer, U("K-0815"));
+    EXPECT_EQ(e->lieferdatum, U("1.12.2026"));
+    EXPECT_EQ(e->leistungVon, U("01.11.2026"));
+    EXPECT_EQ(e->leistungBis, U("30.11.2026"));
+    EXPECT_EQ(e->vorrechnungNummer, U("RE-2026-000"));
+    EXPECT_EQ(e->vorrechnungDatum, U("01.10.2026"));
+    EXPECT_EQ(e->positionen[0][RechnungsEingabe::Einheit], U("HUR"));
+    EXPECT_EQ(e->positionen[1][RechnungsEingabe::Einheit], QString()) << "no unit given: empty";
+
+    // Left out, the values are empty and the addresses take their defaults: the seller's e-mail, the
+    // buyer's Leitweg-ID.
+    const auto ohne = lies(beispiel());
+    ASSERT_TRUE(ohne) << ohne.text().toStdString();
+    EXPECT_EQ(ohne->kundennummer, QString());
+    EXPECT_EQ(ohne->lieferdatum, QString());
+    EXPECT_EQ(ohne->vorrechnungDatum, QString());
+    EXPECT_EQ(ohne->stellerEAdresseSchema, U("EM"));
+    EXPECT_EQ(ohne->stellerEAdresse, U("rechnung@muster.de"));
+    EXPECT_EQ(ohne->kaeuferEAdresseSchema, U("0204"));
+    EXPECT_EQ(ohne->kaeuferEAdresse, U("04011000-12345-03"));
+}
+
+TEST(EAdressenVorbelegen, leereAdressenNehmenEmailOderLeitwegID) {
+    using E = RechnungsEingabe;
+    struct Fall {
+        const char* name;
+        EAdresse steller, kaeufer; // given
+        const char* leitwegID;
+        EAdresse stellerNach, kaeuferNach; // afterwards
+    };
+    const EAdresse leer;
+    const EAdresse stellerMail{U("EM"), U("verkauf@muster.example")};
+    const EAdresse kaeuferMail{U("EM"), U("einkauf@amt.example")};
+    const Fall faelle[] = {
+        {"beide leer, mit Leitweg-ID",
+         leer,
+         leer,
+         "991-01234-56",
+         stellerMail,
+         {U("0204"), U("991-01234-56")}},
+        {"beide leer, ohne Leitweg-ID", leer, leer, "", stellerMail, kaeuferMail},
+        {"Leitweg-ID nur aus Leerzeichen", leer, leer, "  ", stellerMail, kaeuferMail},
+        {"eigene Adressen bleiben",
+         {U("9930"), U("DE123456789")},
+         {U("0088"), U("4000001000005")},
+         "991-01234-56",
+         {U("9930"), U("DE123456789")},
+         {U("0088"), U("4000001000005")}},
+        {"eine Adresse aus Leerzeichen ist leer", {U("9930"), U("  ")}, leer, "", stellerMail, kaeuferMail},
+    };
+    for (const Fall& f : faelle) {
+        E e;
+        e.re[E::StellerKontaktEmail] = stellerMail.adresse;
+        e.re[E::EmpfaengerKontaktEmail] = kaeuferMail.adresse;
+        e.rechnungsdaten[E::LeitwegID] = U(f.leitwegID);
+        e.stellerEAdresseSchema = f.steller.schema;
+        e.stellerEAdresse = f.steller.adresse;
+        e.kaeuferEAdresseSchema = f.kaeufer.schema;
+        e.kaeuferEAdresse = f.kaeufer.adresse;
+        EAdressenVorbelegen(e);
+        EXPECT_EQ(e.stellerEAdresseSchema, f.stellerNach.schema) << f.name;
+        EXPECT_EQ(e.stellerEAdresse, f.stellerNach.adresse) << f.name;
+        EXPECT_EQ(e.kaeuferEAdresseSchema, f.kaeuferNach.schema) << f.name;
+        EXPECT_EQ(e.kaeuferEAdresse, f.kaeuferNach.adresse) << f.name;
+    }
+    // The sender passes no Leitweg-ID: its suggestion is always its e-mail.
+    EXPECT_EQ(EAdresseVorschlag(U(" a@b.example ")).adresse, U("a@b.example"));
+    EXPECT_EQ(EAdresseVorschlag(U("a@b.example"), U("04011000-1")).schema, U("0204"));
 }
 
 TEST(RechnungAusJson, kaputtesJsonNenntDieZeile) {

@@ -24,12 +24,12 @@ Ergebnis<QList<RechnungsEingabe::Position>> lies(const char* text, Dateiart art,
 
 TEST(PositionenExport, csvWieDieTabellenkalkulationSieLiest) {
     const QList<QStringList> zeilen = {
-        {U("1"), U("A-100"), U("Beratung"), U("2,00"), U("50,00"), U("19"), U("100"), U("119")},
-        {U("2"), U("B-7"), U("Fachbuch"), U("1,00"), U("10,00"), U("7"), U("10"), U("10,7")}};
+        {U("1"), U("A-100"), U("Beratung"), U("2,00"), U("50,00"), U("19"), U("100"), U("119"), U("HUR")},
+        {U("2"), U("B-7"), U("Fachbuch"), U("1,00"), U("10,00"), U("7"), U("10"), U("10,7"), U("H87")}};
     const QByteArray text = ListeAlsDateitext(PositionsKoepfeDE(), zeilen, QLatin1Char(';'));
-    EXPECT_EQ(text, QByteArray("Pos;Artikel;Bezeichnung;Menge;Preis;Ust;Netto;Brutto\r\n"
-                               "1;A-100;Beratung;2,00;50,00;19;100;119\r\n"
-                               "2;B-7;Fachbuch;1,00;10,00;7;10;10,7\r\n"));
+    EXPECT_EQ(text, QByteArray("Pos;Artikel;Bezeichnung;Menge;Preis;Ust;Netto;Brutto;Einheit\r\n"
+                               "1;A-100;Beratung;2,00;50,00;19;100;119;HUR\r\n"
+                               "2;B-7;Fachbuch;1,00;10,00;7;10;10,7;H87\r\n"));
     // Windows-1252: one byte per umlaut and euro sign; what the code page lacks becomes "?".
     const QByteArray cp = ListeAlsDateitext({U("Größe €")}, {{U("Łódź")}}, QLatin1Char('\t'));
     EXPECT_EQ(cp, QByteArray("Gr\xF6\xDF"
@@ -45,7 +45,7 @@ TEST(PositionenExport, dateiUndVerweigerterZugriff) {
     QFile f(pfad);
     ASSERT_TRUE(f.open(QIODevice::ReadOnly));
     EXPECT_EQ(f.readAll(),
-              QByteArray("Pos\tArtikel\tBezeichnung\tMenge\tPreis\tUst\tNetto\tBrutto\r\n1\tA\r\n"));
+              QByteArray("Pos\tArtikel\tBezeichnung\tMenge\tPreis\tUst\tNetto\tBrutto\tEinheit\r\n1\tA\r\n"));
     f.close();
 
     ASSERT_TRUE(QFile::setPermissions(ordner.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
@@ -69,14 +69,14 @@ TEST(PositionenImport, liestBeideArtenUndRechnetWieDieDatei) {
     ASSERT_EQ(csv->size(), 2);
     // The file's own signs stay; the text is cleaned without entity references.
     EXPECT_EQ(alsZellen(csv->at(0)), QStringList({U("3"), U("A-1"), U("Boeden  neu "), U("-2"), U("10,00"),
-                                                  U("19"), U("-20"), U("-23,8")}));
+                                                  U("19"), U("-20"), U("-23,8"), U("")}));
     EXPECT_EQ(alsZellen(csv->at(1)), QStringList({U("4"), U("B-2"), U("Buch"), U("1.000"), U("0,125"), U("7"),
-                                                  U("125"), U("133,75")}));
+                                                  U("125"), U("133,75"), U("")}));
 
     const auto tab = lies("X\tY & Z\t2,5\t4\t19,0\n", Dateiart::Text);
     ASSERT_TRUE(tab) << tab.text().toStdString();
-    EXPECT_EQ(alsZellen(tab->at(0)),
-              QStringList({U("1"), U("X"), U("Y & Z"), U("2,5"), U("4"), U("19"), U("10"), U("11,9")}));
+    EXPECT_EQ(alsZellen(tab->at(0)), QStringList({U("1"), U("X"), U("Y & Z"), U("2,5"), U("4"), U("19"),
+                                                  U("10"), U("11,9"), U("")}));
 }
 
 TEST(PositionenImport, ganzOderGarNicht) {
@@ -94,6 +94,9 @@ TEST(PositionenImport, ganzOderGarNicht) {
         {"A;B;1;1;\r\n", Dateiart::CSV, "Ust"},
         // A tab file read as CSV: one field per line.
         {"A\tB\t1\t1\t19\r\n", Dateiart::CSV, "Zeile 1"},
+        // A unit the documents cannot carry.
+        {"Pos;Artikel;Bezeichnung;Menge;Preis;Ust;Netto;Brutto;Einheit\r\n1;A;B;1;1;19;1;1,19;Std.\r\n",
+         Dateiart::CSV, "Std."},
     };
     for (const Fall& f : faelle) {
         const auto r = lies(f.text, f.art);
@@ -103,13 +106,35 @@ TEST(PositionenImport, ganzOderGarNicht) {
     }
 }
 
+TEST(PositionenImport, dieEinheitKommtAusDerLetztenSpalteEinesExports) {
+    struct Fall {
+        const char* text;
+        const char* einheit;
+    };
+    const Fall faelle[] = {
+        {"Pos;Artikel;Bezeichnung;Menge;Preis;Ust;Netto;Brutto;Einheit\r\n1;A;B;2;5;19;10;11,9;HUR\r\n",
+         "HUR"},
+        {"Pos;Article;Description;Quantity;Price;VAT;Net;Gross;Unit\r\n1;A;B;2;5;19;10;11,9;\r\n", ""},
+        // A file exported before the unit column: read as before, without unit.
+        {"Pos;Artikel;Bezeichnung;Menge;Preis;Ust;Netto;Brutto\r\n1;A;B;2;5;19;10;11,9\r\n", ""},
+    };
+    for (const Fall& f : faelle) {
+        const auto r = lies(f.text, Dateiart::CSV);
+        ASSERT_TRUE(r) << f.text << r.text().toStdString();
+        ASSERT_EQ(r->size(), 1) << f.text;
+        EXPECT_EQ(alsZellen(r->at(0)), QStringList({U("1"), U("A"), U("B"), U("2"), U("5"), U("19"), U("10"),
+                                                    U("11,9"), U(f.einheit)}))
+            << f.text;
+    }
+}
+
 TEST(PositionenImport, exportierteListeLaesstSichWiederEinlesen) {
     QTemporaryDir ordner;
     QList<RechnungsEingabe::Position> positionen;
-    for (const auto& [artikel, menge, preis, satz] :
-         {std::tuple{"A-1", "2", "10", "19"}, std::tuple{"B-2", "1,5", "1.234,50", "7"}})
-        positionen << *ArtikelHinzu(positionen.size(),
-                                    {U(artikel), U("Beschreibung"), U(menge), U(preis), U(satz)}, {});
+    for (const auto& [artikel, menge, preis, satz, einheit] :
+         {std::tuple{"A-1", "2", "10", "19", "HUR"}, std::tuple{"B-2", "1,5", "1.234,50", "7", ""}})
+        positionen << *ArtikelHinzu(
+            positionen.size(), {U(artikel), U("Beschreibung"), U(menge), U(preis), U(satz), U(einheit)}, {});
     QList<QStringList> zeilen;
     for (const auto& p : positionen)
         zeilen << alsZellen(p);
@@ -126,6 +151,7 @@ TEST(PositionenImport, exportierteListeLaesstSichWiederEinlesen) {
             EXPECT_EQ(wieder->at(i)[3], positionen.at(i)[3]);
             EXPECT_EQ(wieder->at(i)[5], positionen.at(i)[5]);
             EXPECT_EQ(wieder->at(i)[6], positionen.at(i)[6]);
+            EXPECT_EQ(wieder->at(i)[8], positionen.at(i)[8]);
         }
     }
     const auto fehlt = PositionenImportieren(ordner.filePath(U("fehlt.csv")), Dateiart::CSV, 1, {});

@@ -103,7 +103,7 @@ TEST_F(Uebernahme, dreiDatensaetzeGebenKopfUndDreiPositionen) {
     const RechnungsEingabe::Position& a = u->positionen.at(0);
     EXPECT_EQ(QStringList(a.begin(), a.end()),
               QStringList({U("3"), U("A-1"), U("Tueren <neu>"), U("2,5"), U("1234,5"), U("19"),
-                           U("3.086,2500"), U("3.672,6375")}));
+                           U("3.086,2500"), U("3.672,6375"), U("")}));
     EXPECT_EQ(u->positionen.at(1)[0], U("4"));
     EXPECT_EQ(u->positionen.at(1)[6], U("3,3000"));
     EXPECT_EQ(u->positionen.at(1)[7], U("3,5310"));
@@ -153,6 +153,27 @@ TEST_F(Uebernahme, jederWertWirdVorDerUebernahmeGeprueft) {
                     fehler.contains(kopf ? U("Datensatz 1") : U("Datensatz 2")))
             << fehler.toStdString();
     }
+}
+
+TEST_F(Uebernahme, einheitAusDerFreiwilligenSpalteBT130) {
+    tabelle();
+    QSqlQuery spalte(QSqlDatabase::database(kName));
+    ASSERT_TRUE(spalte.exec(U("ALTER TABLE Auftrag ADD COLUMN BT130 TEXT")));
+    zeile(1, {{U("BT155"), U("A")}, {U("BT129"), 2}, {U("BT146"), 10}, {U("BT130"), U(" HUR ")}});
+    zeile(2, {{U("BT155"), U("B")}, {U("BT129"), 1}, {U("BT146"), 5}});
+    QSqlQuery q = abfrage();
+    const auto u = PositionenAusDB(q, 0, {});
+    ASSERT_TRUE(u) << u.text().toStdString();
+    EXPECT_EQ(u->positionen.at(0)[RechnungsEingabe::Einheit], U("HUR"));
+    EXPECT_EQ(u->positionen.at(1)[RechnungsEingabe::Einheit], QString());
+
+    zeile(3, {{U("BT155"), U("C")}, {U("BT130"), U("Stunde")}});
+    QSqlQuery falsch = abfrage();
+    const auto f = PositionenAusDB(falsch, 0, {});
+    EXPECT_FALSE(f);
+    EXPECT_EQ(f.fehler().meldung, 60);
+    EXPECT_TRUE(f.text().contains(U("Datensatz 3")) && f.text().contains(U("Stunde")))
+        << f.text().toStdString();
 }
 
 TEST_F(Uebernahme, leereDatenmengeUebernimmtNichts) {

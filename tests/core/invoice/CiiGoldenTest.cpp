@@ -39,6 +39,15 @@ RechnungsEingabe EinePosition12MitAnlagen() {
     return e;
 }
 
+RechnungsEingabe EinePosition30() {
+    return Vollstaendig30();
+}
+RechnungsEingabe Mehrere30MitAnlagen() {
+    RechnungsEingabe e = MehrerePositionen30();
+    e.anlagen = DreiAnlagen();
+    return e;
+}
+
 // The first differing line, for a readable failure instead of two walls of bytes.
 std::string ErsteAbweichung(const QByteArray& ist, const QByteArray& soll) {
     const QList<QByteArray> a = ist.split('\n'), b = soll.split('\n');
@@ -75,8 +84,10 @@ INSTANTIATE_TEST_SUITE_P(Versionen, CiiGolden,
                                            Golden{"v12_eine_position.xml", &EinePosition12},
                                            Golden{"v12_mehrere_positionen.xml", &Mehrere12},
                                            Golden{"v22_mehrere_positionen_anlagen.xml", &Mehrere22MitAnlagen},
-                                           Golden{"v12_eine_position_anlagen.xml",
-                                                  &EinePosition12MitAnlagen}),
+                                           Golden{"v12_eine_position_anlagen.xml", &EinePosition12MitAnlagen},
+                                           Golden{"v30_eine_position.xml", &EinePosition30},
+                                           Golden{"v30_mehrere_positionen_anlagen.xml",
+                                                  &Mehrere30MitAnlagen}),
                          [](const auto& info) {
                              std::string n = info.param.datei;
                              n = n.substr(0, n.find('.'));

@@ -2,10 +2,6 @@
 // EN 16931 and XRechnung rule sets (validate-cii) of their version.
 
 #include "CiiTesthilfe.h"
-#include "invoice/Dateiausgabe.h"
-
-#include <QProcess>
-#include <QTemporaryDir>
 
 namespace {
 
@@ -42,39 +38,38 @@ RechnungsEingabe Mehrere12MitAnlagen() {
     e.anlagen = DreiAnlagen();
     return e;
 }
+RechnungsEingabe Mehrere30MitAnlagen() {
+    RechnungsEingabe e = MehrerePositionen30();
+    e.anlagen = DreiAnlagen();
+    return e;
+}
 
 class ValidateCii : public ::testing::TestWithParam<Fall> {};
 
 TEST_P(ValidateCii, OffizielleRegelnBestanden) {
-    const QString programm = KonformitaetsOrdner() + QStringLiteral("/bin/validate-cii");
-    if (!QFileInfo(programm).isExecutable())
-        GTEST_SKIP() << "validate-cii fehlt (" << qPrintable(programm) << "): Regelprüfung übersprungen";
+    if (const QString grund = OhneRegelpruefung(); !grund.isEmpty())
+        GTEST_SKIP() << qPrintable(grund);
 
     const RechnungsEingabe e = GetParam().eingabe();
     const Ergebnis<QByteArray> r = XRechnungErzeugen(e);
     ASSERT_TRUE(r.ok()) << qPrintable(r.text());
     SchemaGueltig(*r);
 
-    QTemporaryDir ordner;
-    ASSERT_TRUE(ordner.isValid());
-    const QString pfad = XmlDateiPfad(ordner.path(), e.rechnungsdaten[RechnungsEingabe::Rechnungsnummer]);
-    const Ergebnis<> datei = SaveFile(*r, pfad);
-    ASSERT_TRUE(datei.ok()) << qPrintable(datei.text());
-
-    QProcess p;
-    p.setProcessChannelMode(QProcess::MergedChannels);
-    p.start(programm, {pfad});
-    ASSERT_TRUE(p.waitForFinished(240000)) << "validate-cii lief nicht zu Ende";
-    const QString ausgabe = QString::fromUtf8(p.readAll());
-    EXPECT_EQ(p.exitStatus(), QProcess::NormalExit);
-    EXPECT_EQ(p.exitCode(), 0) << qPrintable(ausgabe);
+    const Regelpruefung pruefung = RegelnPruefen(*r, e.rechnungsdaten[RechnungsEingabe::Rechnungsnummer]);
+    ASSERT_TRUE(pruefung.gelaufen) << "validate-cii lief nicht zu Ende: " << qPrintable(pruefung.ausgabe);
+    EXPECT_EQ(pruefung.rueckgabe, 0) << qPrintable(pruefung.ausgabe);
+    // 3.0 also without a single warning or note: the portals show them to the receiver.
+    if (e.version == RechnungsEingabe::Version::V3_0) {
+        EXPECT_TRUE(pruefung.ohneBefund30()) << qPrintable(pruefung.ausgabe);
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(VollstaendigeDaten, ValidateCii,
                          ::testing::Values(Fall{"EinePosition22", &EinePosition22},
                                            Fall{"EinePosition12", &EinePosition12},
                                            Fall{"Mehrere22MitAnlagen", &Mehrere22MitAnlagen},
-                                           Fall{"Mehrere12MitAnlagen", &Mehrere12MitAnlagen}),
+                                           Fall{"Mehrere12MitAnlagen", &Mehrere12MitAnlagen},
+                                           Fall{"Mehrere30MitAnlagen", &Mehrere30MitAnlagen}),
                          [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace

@@ -92,11 +92,14 @@ TEST_F(BildschirmfotoTest, AlleFensterGefuellt) {
     frmAdressen::Oeffnen(QStringLiteral("K"));
     druecken(a, "btnNew");
     person(a, QStringLiteral("Stadtverwaltung Musterhausen"));
+    tippen(txtDaten(a, 11), QStringLiteral("09162000-00001-12")); // the electronic address follows it
     druecken(a, "btnSave");
     foto(a, QStringLiteral("frmAdressen_K_1"));
     Kontext().Sprache = QStringLiteral("GB");
     frmAdressen::Oeffnen(QStringLiteral("K"));
     foto(a, QStringLiteral("frmAdressen_K_1_GB"));
+    frmAdressen::Oeffnen(QStringLiteral("M"));
+    foto(a, QStringLiteral("frmAdressen_M_1_GB"));
     frmKontakte::Oeffnen(1, QStringLiteral("M"));
     foto(k, QStringLiteral("frmKontakte_GB"));
 }

@@ -17,6 +17,8 @@ QByteArray lesen(const QString& pfad) {
 }
 
 TEST_F(EditorTest, vomKundenBisZurGespeichertenRechnung) {
+    // The designed document of 2.2, as before the third version.
+    f->findChild<Befehlsleiste*>(QStringLiteral("fnBar"))->aktion(QStringLiteral("chkV2"))->trigger();
     // Opened: sender, Leitweg-ID, dates, folder and the preselected contact and account.
     EXPECT_EQ(feld("txtRE", 0)->text(), QStringLiteral("Muster Software GmbH"));
     EXPECT_EQ(feld("txtRechnungdaten", 0)->text(), QStringLiteral("04011000-12345-67"));
@@ -46,7 +48,7 @@ TEST_F(EditorTest, vomKundenBisZurGespeichertenRechnung) {
     position("C-3", "Wartung & Pflege", "3", "12,5", "19", true);
     ASSERT_EQ(lv("lvTable")->zeilen(), 3);
     EXPECT_EQ(lv("lvTable")->zeile(2),
-              QStringList({"3", "C-3", "Wartung & Pflege", "3,00", "12,50", "19", "37,5", "44,63"}));
+              QStringList({"3", "C-3", "Wartung & Pflege", "3,00", "12,50", "19", "37,5", "44,63", "H87"}));
 
     const QString pdf = QStringLiteral(KELNO_SOURCE_DIR "/tests/core/invoice/daten/Lieferschein.pdf");
     tippen(feld("txtAnlage", 0), pdf);
@@ -103,6 +105,8 @@ TEST_F(EditorTest, vomKundenBisZurGespeichertenRechnung) {
 }
 
 TEST_F(EditorTest, pflichtfelderZaehlenMarkierenUndFokussieren) {
+    // The required fields of 2.2 (3.0 adds its own, see pflichtfelderJeVersion).
+    f->findChild<Befehlsleiste*>(QStringLiteral("fnBar"))->aktion(QStringLiteral("chkV2"))->trigger();
     waehlen(liste("txtRE", 13), 0);
     f->Neu();
     // New empties the buyer country too; its default does not come back.
@@ -219,16 +223,27 @@ TEST_F(EditorTest, textbausteineUndVersionen) {
     EXPECT_EQ(feld("txtRechnungdaten", 7)->text(), QStringLiteral("Vielen Dank"));
     EXPECT_EQ(feld("txtPos", 1)->text(), QStringLiteral("Wartung"));
 
-    // Opened with the 1.2 types although 2.2 is checked; a click on a version refills the list.
-    EXPECT_EQ(liste("txtRechnungdaten", 8)->anzahl(), 5);
+    // Opened with 3.0 and its types; a click on a version refills the list.
     auto* leiste = f->findChild<Befehlsleiste*>(QStringLiteral("fnBar"));
     ASSERT_NE(leiste, nullptr);
+    EXPECT_TRUE(leiste->aktion(QStringLiteral("chkV3"))->isChecked());
+    EXPECT_EQ(f->Eingabe().version, RechnungsEingabe::Version::V3_0);
+    EXPECT_EQ(liste("txtRechnungdaten", 8)->anzahl(), 7);
     liste("txtRechnungdaten", 8)->setListIndex(0);
     leiste->aktion(QStringLiteral("chkV2"))->trigger();
     EXPECT_EQ(liste("txtRechnungdaten", 8)->anzahl(), 8);
     EXPECT_EQ(liste("txtRechnungdaten", 8)->Code(), QStringLiteral("380"));
     leiste->aktion(QStringLiteral("chkV1"))->trigger();
     EXPECT_EQ(f->Eingabe().version, RechnungsEingabe::Version::V1_2);
+    EXPECT_EQ(liste("txtRechnungdaten", 8)->anzahl(), 5);
+
+    // The last choice is remembered: the next editor opens with it.
+    f = std::make_unique<frmXRechnung>();
+    f->Aufruf();
+    EXPECT_EQ(f->Eingabe().version, RechnungsEingabe::Version::V1_2);
+    EXPECT_TRUE(
+        f->findChild<Befehlsleiste*>(QStringLiteral("fnBar"))->aktion(QStringLiteral("chkV1"))->isChecked());
+    EXPECT_EQ(liste("txtRechnungdaten", 8)->anzahl(), 5);
 }
 
 } // namespace

@@ -97,15 +97,15 @@ TEST_F(EditorTest, exportUndImportDerselbenDatei) {
     f->ExportCSV();
     QFile d(pfad);
     ASSERT_TRUE(d.open(QIODevice::ReadOnly));
-    EXPECT_EQ(d.readAll(), QByteArray("Pos;Artikel;Bezeichnung;Menge;Preis;Ust;Netto;Brutto\r\n"
-                                      "1;A-1;Beratung;2,00;50,00;19;100;119\r\n"
-                                      "2;B-2;Buch;1,00;10,00;7;10;10,7\r\n"));
+    EXPECT_EQ(d.readAll(), QByteArray("Pos;Artikel;Bezeichnung;Menge;Preis;Ust;Netto;Brutto;Einheit\r\n"
+                                      "1;A-1;Beratung;2,00;50,00;19;100;119;H87\r\n"
+                                      "2;B-2;Buch;1,00;10,00;7;10;10,7;H87\r\n"));
     d.close();
 
     f->ImportText();
     ASSERT_EQ(lv("lvTable")->zeilen(), 4);
     EXPECT_EQ(lv("lvTable")->zeile(2),
-              QStringList({"3", "A-1", "Beratung", "2,00", "50,00", "19", "100", "119"}));
+              QStringList({"3", "A-1", "Beratung", "2,00", "50,00", "19", "100", "119", "H87"}));
     EXPECT_EQ(feld("txtSumme", 0)->text(), QStringLiteral("220,00"));
 
     // A file that cannot be read whole adds nothing and names the line.
@@ -156,7 +156,7 @@ TEST_F(EditorTest, uebernahmeDreierDatensaetze) {
         EXPECT_EQ(feld("txtRE", 18)->text(), QStringLiteral("Ida Roth"));
         ASSERT_EQ(lv("lvTable")->zeilen(), 4);
         EXPECT_EQ(lv("lvTable")->zeile(1),
-                  QStringList({"2", "X-1", "Brot", "2", "3,5", "7", "7,0000", "7,4900"}));
+                  QStringList({"2", "X-1", "Brot", "2", "3,5", "7", "7,0000", "7,4900", ""}));
         EXPECT_EQ(lv("lvTable")->zelle(3, 0), QStringLiteral("4"));
         EXPECT_EQ(feld("txtSumme", 0)->text(), QStringLiteral("38,00"));
 

@@ -59,6 +59,9 @@ TEST_F(AdressenFensterTest, MandantOhneNeuLoeschenNavigationUndSuche) {
         << "the first address is the sender the invoices read";
     EXPECT_EQ(Kontext().Mandant.Unternehmen(), QStringLiteral("Muster Software GmbH"));
     EXPECT_EQ(Kontext().Mandant.LeitwegID(), QStringLiteral("04011000-1234512345-06"));
+    // The sender's electronic address is its e-mail unless the user names another; the save keeps it.
+    EXPECT_EQ(Kontext().Mandant.EAdresseSchema(), QStringLiteral("EM"));
+    EXPECT_EQ(Kontext().Mandant.EAdresse(), QStringLiteral("info@example.org"));
     tippen(txtDaten(f, 1), QStringLiteral("Muster Software AG"));
     druecken(f, "btnSave");
     EXPECT_EQ(letzteBox(), Meldung(2));
@@ -159,16 +162,85 @@ TEST_F(AdressenFensterTest, FelderNehmenHoechstensWasDieSpalteFasst) {
         TextFeld* feld;
         qsizetype laenge;
     };
-    const QList<Fall> faelle = {{txtDaten(a, 1), 100},  {txtDaten(a, 3), 150},  {txtDaten(a, 4), 300},
-                                {txtDaten(a, 5), 50},   {txtDaten(a, 10), 100}, {txtDaten(a, 11), 50},
-                                {txtDaten(a, 12), 50},  {txtDaten(k, 2), 100},  {txtDaten(k, 9), 50},
-                                {txtDaten(k, 10), 300}, {txtDaten(b, 0), 100},  {txtDaten(b, 2), 150},
-                                {txtDaten(b, 3), 150}};
+    const QList<Fall> faelle = {{txtDaten(a, 1), 100}, {txtDaten(a, 3), 150},  {txtDaten(a, 4), 300},
+                                {txtDaten(a, 5), 50},  {txtDaten(a, 10), 100}, {txtDaten(a, 11), 50},
+                                {txtDaten(a, 12), 50}, {txtDaten(a, 13), 100}, {txtDaten(k, 2), 100},
+                                {txtDaten(k, 9), 50},  {txtDaten(k, 10), 300}, {txtDaten(b, 0), 100},
+                                {txtDaten(b, 2), 150}, {txtDaten(b, 3), 150}};
     for (const Fall& c : faelle) {
         tippen(c.feld, lang);
         EXPECT_EQ(c.feld->text().size(), c.laenge)
             << c.feld->window()->objectName().toStdString() << " " << c.feld->objectName().toStdString();
     }
+}
+
+// A customer's electronic address follows its e-mail, then its Leitweg-ID, until the user names one of
+// their own; an e-mail address must look like one.
+TEST_F(AdressenFensterTest, ElektronischeAdresseDesKunden) {
+    frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("K"));
+    auto* schema = control<Auswahlliste>(f, "cmbEAdresseSchema", 0);
+    TextFeld* adresse = txtDaten(f, 13);
+    druecken(f, "btnNew");
+    EXPECT_EQ(adresse->text(), QString());
+    adresseEingeben(f, QStringLiteral("Stadt Musterhausen"));
+    EXPECT_EQ(schema->Code(), QStringLiteral("EM"));
+    EXPECT_EQ(adresse->text(), QStringLiteral("info@example.org"));
+    EXPECT_EQ(schema->text(), QStringLiteral("E-Mail"));
+    EXPECT_TRUE(txtDaten(f, 11)->isVisibleTo(f)) << "customers have a Leitweg-ID too";
+    tippen(txtDaten(f, 11), QStringLiteral("09162000-00001-12"));
+    EXPECT_EQ(schema->Code(), QStringLiteral("0204"));
+    EXPECT_EQ(adresse->text(), QStringLiteral("09162000-00001-12"));
+    druecken(f, "btnSave");
+    EXPECT_EQ(letzteBox(), Meldung(1));
+    const auto gespeichert = [this](const char* spalte) {
+        return wert(QStringLiteral("SELECT %1 FROM tblAdressen WHERE ID = 2").arg(QLatin1String(spalte)));
+    };
+    EXPECT_EQ(gespeichert("LeitwegID").toString(), QStringLiteral("09162000-00001-12"));
+    EXPECT_EQ(gespeichert("EAdresse").toString(), QStringLiteral("09162000-00001-12"));
+    EXPECT_EQ(gespeichert("EAdresseSchema").toString(), QStringLiteral("0204"));
+
+    // An address of the user's own stays when the e-mail changes.
+    schema->setCode(QStringLiteral("9930"));
+    tippen(adresse, QStringLiteral("DE999999999"));
+    tippen(txtDaten(f, 8), QStringLiteral("neu@example.org"));
+    EXPECT_EQ(adresse->text(), QStringLiteral("DE999999999"));
+    EXPECT_EQ(schema->Code(), QStringLiteral("9930"));
+
+    // An e-mail address that does not look like one is not saved.
+    schema->setCode(QStringLiteral("EM"));
+    tippen(adresse, QStringLiteral("kein-at"));
+    GezeigteBoxen().clear();
+    druecken(f, "btnSave");
+    EXPECT_EQ(letzteBox(), Meldung(76));
+    EXPECT_EQ(gespeichert("EMail").toString(), QStringLiteral("info@example.org")) << "nothing was written";
+    tippen(adresse, QStringLiteral("einkauf@musterhausen.example"));
+    druecken(f, "btnSave");
+    EXPECT_EQ(letzteBox(), Meldung(2));
+    EXPECT_EQ(gespeichert("EAdresse").toString(), QStringLiteral("einkauf@musterhausen.example"));
+
+    // A record stored without an address shows the suggestion, and is left as it is until saved.
+    ASSERT_TRUE(QSqlQuery(DB()).exec(
+        QStringLiteral("UPDATE tblAdressen SET EAdresse = NULL, EAdresseSchema = NULL, LeitwegID = NULL")));
+    frmAdressen::Oeffnen(QStringLiteral("K"));
+    EXPECT_EQ(schema->Code(), QStringLiteral("EM"));
+    EXPECT_EQ(adresse->text(), QStringLiteral("neu@example.org"));
+    EXPECT_TRUE(gespeichert("EAdresse").isNull());
+}
+
+TEST_F(AdressenFensterTest, ElektronischeAdresseAufEnglisch) {
+    Kontext().Sprache = QStringLiteral("GB");
+    frmAdressen* f = frmAdressen::Oeffnen(QStringLiteral("M"));
+    auto* schema = control<Auswahlliste>(f, "cmbEAdresseSchema", 0);
+    EXPECT_EQ(txtDaten(f, 13)->beschriftung(), QStringLiteral("Electronic address:"));
+    EXPECT_EQ(schema->beschriftung(), QStringLiteral("Address type:"));
+    adresseEingeben(f, QStringLiteral("Sender"));
+    tippen(txtDaten(f, 11), QStringLiteral("04011000-1234512345-06"));
+    EXPECT_EQ(schema->text(), QStringLiteral("E-mail")) << "the sender's suggestion is always its e-mail";
+    EXPECT_EQ(txtDaten(f, 13)->text(), QStringLiteral("info@example.org"));
+    Kontext().Sprache = QStringLiteral("DE");
+    frmAdressen::Oeffnen(QStringLiteral("M"));
+    EXPECT_EQ(txtDaten(f, 13)->beschriftung(), QStringLiteral("Elektronische Adresse:"));
+    EXPECT_EQ(schema->beschriftung(), QStringLiteral("Adressart:"));
 }
 
 TEST_F(AdressenFensterTest, KarteEmailUndWebKnoepfe) {

@@ -1,0 +1,174 @@
+// The invoice overview and the printed invoice: one month out of 1,000,000 stored invoices with every
+// cell of the list and the five sums; the report of an invoice with 1,000 positions as PDF; kelno-cli pdf
+// for a one-page invoice as a whole process.
+#include "app/AnwendungsKontext.h"
+#include "db/Datenbank.h"
+#include "db/ProgrammDatenbank.h"
+#include "db/Schema.h"
+#include "overview/Monatsuebersicht.h"
+#include "printing/Rechnungsbericht.h"
+
+#include <QDir>
+#include <QFile>
+#include <QGuiApplication>
+#include <QProcess>
+#include <QSqlQuery>
+#include <QTemporaryDir>
+
+#include <benchmark/benchmark.h>
+
+#include <cstdio>
+
+namespace {
+
+struct Datenbank {
+    QTemporaryDir ordner;
+    bool ok = false;
+
+    Datenbank() {
+        AnwendungsKontext& k = Kontext();
+        k.AnwenderName = QStringLiteral("bench");
+        k.SQLConnect = false;
+        k.Datenbankverbindung = QStringLiteral("Datenbankverbindung");
+        k.DBFile = ordner.filePath(QStringLiteral("Daten.sqlite"));
+        Ergebnis<> r = LokaleDatenbankAnlegen(k.DBFile, false);
+        if (r)
+            r = DatenbankOeffnen();
+        ok = r.ok();
+        if (!ok)
+            std::fprintf(stderr, "%s\n", qPrintable(r.text()));
+    }
+    ~Datenbank() { DatenbankSchliessen(); }
+};
+
+void BM_MonatAusEinerMillionRechnungenMitListeUndSummen(benchmark::State& state) {
+    Datenbank db;
+    if (!db.ok) {
+        state.SkipWithError("database");
+        return;
+    }
+    {
+        // 1,000,000 invoices over 500 months from January 2000: 2,000 per month, amounts at both rates.
+        QSqlDatabase d = DB();
+        QSqlQuery q(d);
+        const bool begonnen = TransaktionBeginnen(d).ok();
+        const bool ok =
+            begonnen &&
+            q.exec(QStringLiteral(
+                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
+                "INSERT INTO tblRechnungKopf (RGID, BT1, BT2, BT9, BT20, BT44, BT85, Buchungsbetrag, "
+                "Ust7Betrag, "
+                "Betrag7, Ust19Betrag, Betrag19, Anwender, DatumAnlage) "
+                "SELECT i, 'R-' || i, date('2000-01-01', '+' || ((i - 1) % 500) || ' months', '+' || (i % "
+                "28) || "
+                "' days'), date('2000-02-01', '+' || ((i - 1) % 500) || ' months'), 'Zahlbar in 30 Tagen', "
+                "'Kunde ' || (i % 997), 'Muster Software GmbH', 226.0 + (i % 100) / 100.0, 7.0, 107.0, "
+                "19.0 + (i % 100) / 100.0, 119.0, 'bench', '2024-01-01T00:00:00' FROM n"));
+        if (!ok || !TransaktionAbschliessen(d)) {
+            state.SkipWithError(qPrintable(FehlerText(q.lastError())));
+            return;
+        }
+        q.exec(QStringLiteral("ANALYZE"));
+    }
+    const QString format = QStringLiteral("#,##0.00 €");
+    qsizetype zeilen = 0;
+    for (auto _ : state) {
+        const Ergebnis<Monatsuebersicht> monat =
+            MonatLaden(QDate(2020, 6, 15), format, Zahlenformat::deutsch());
+        if (!monat) {
+            state.SkipWithError(qPrintable(monat.text()));
+            break;
+        }
+        zeilen = monat->zeilen.size();
+        benchmark::DoNotOptimize(BetragText(monat->summen.buchungsbetrag, format, Zahlenformat::deutsch()));
+    }
+    state.counters["Rechnungen im Monat"] = double(zeilen);
+}
+BENCHMARK(BM_MonatAusEinerMillionRechnungenMitListeUndSummen)->Unit(benchmark::kMillisecond);
+
+RechnungsEingabe rechnung(int positionen) {
+    RechnungsEingabe e;
+    using E = RechnungsEingabe;
+    e.rechnungsdaten[E::Rechnungsnummer] = QStringLiteral("R-2024-0001");
+    e.rechnungsdaten[E::Rechnungsdatum] = QStringLiteral("15.03.2024");
+    e.rechnungsdaten[E::Faelligkeitsdatum] = QStringLiteral("14.04.2024");
+    e.rechnungsdaten[E::LeitwegID] = QStringLiteral("991-01234-56");
+    e.dokumentTypCode = QStringLiteral("380");
+    e.re[E::StellerUnternehmen] = QStringLiteral("Muster Software GmbH");
+    e.re[E::EmpfaengerUnternehmen] = QStringLiteral("Stadt Musterhausen");
+    e.re[E::EmpfaengerStrasse] = QStringLiteral("Rathausplatz 2");
+    e.re[E::EmpfaengerPLZ] = QStringLiteral("12345");
+    e.re[E::EmpfaengerOrt] = QStringLiteral("Musterhausen");
+    e.buchungsbetrag = QStringLiteral("11.900,00 €");
+    for (int i = 1; i <= positionen; ++i)
+        e.positionen << E::Position{QString::number(i),
+                                    QStringLiteral("ART-%1").arg(i),
+                                    QStringLiteral("Beratungsleistung Nr. %1 vor Ort beim Kunden").arg(i),
+                                    QStringLiteral("1,00"),
+                                    QStringLiteral("10,00"),
+                                    QStringLiteral("19"),
+                                    QStringLiteral("10,0000"),
+                                    QStringLiteral("11,9000")};
+    return e;
+}
+
+void BM_Bericht1000PositionenAlsPdf(benchmark::State& state) {
+    QTemporaryDir ordner;
+    const RechnungsEingabe e = rechnung(1000);
+    const QString pfad = ordner.filePath(QStringLiteral("R.pdf"));
+    for (auto _ : state) {
+        const Rechnungsbericht b = RechnungsberichtBauen(RechnungsdatenAusEingabe(e), QStringLiteral("DE"),
+                                                         AbsenderAusEingabe(e), QSqlDatabase());
+        if (const Ergebnis<> ok = BerichtAlsPdf(b.inhalt, pfad); !ok) {
+            state.SkipWithError(qPrintable(ok.text()));
+            break;
+        }
+    }
+    state.counters["Bytes"] = double(QFileInfo(pfad).size());
+}
+BENCHMARK(BM_Bericht1000PositionenAlsPdf)->Unit(benchmark::kMillisecond);
+
+// The command-line tool beside the benchmarks in the build tree.
+QString kelnoCli() {
+    return QDir(QCoreApplication::applicationDirPath()).filePath(QStringLiteral("../src/cli/kelno-cli"));
+}
+
+void BM_KelnoCliPdfEineSeiteAlsProzess(benchmark::State& state) {
+    QTemporaryDir ordner;
+    const QString json = ordner.filePath(QStringLiteral("rechnung.json"));
+    QFile f(json);
+    if (!QFileInfo::exists(kelnoCli()) || !f.open(QIODevice::WriteOnly)) {
+        state.SkipWithError("kelno-cli not built");
+        return;
+    }
+    f.write(R"({"version": "2.2", "BT10": "04011000-12345-03", "BT1": "RE-2026-001", "BT2": "12.12.2026",
+        "BT9": "11.01.2027", "BT3": "380", "BT27": "Muster GmbH", "BT31": "DE123456789",
+        "BT35": "Hauptstraße 1", "BT38": "10115", "BT37": "Berlin", "BT41": "Erika Muster",
+        "BT43": "rechnung@muster.de", "BT42": "030 123456", "BT84": "DE02120300000000202051",
+        "BT85": "Muster GmbH", "BT20": "Zahlbar innerhalb von 30 Tagen", "BT44": "Bezirksamt Mitte",
+        "BT50": "Karl-Marx-Allee 31", "BT53": "10178", "BT52": "Berlin", "BT56": "Max Beispiel",
+        "BT58": "max@bezirksamt.example",
+        "positions": [{"BT155": "4711", "BT153": "Beratung", "BT129": "2", "BT146": "95,00", "BT152": "19"}]})");
+    f.close();
+    for (auto _ : state) {
+        QProcess p;
+        p.start(kelnoCli(), {QStringLiteral("pdf"), json, QStringLiteral("--out"), ordner.path()});
+        if (!p.waitForFinished(30000) || p.exitCode() != 0) {
+            state.SkipWithError(qPrintable(QString::fromUtf8(p.readAllStandardError())));
+            break;
+        }
+    }
+}
+BENCHMARK(BM_KelnoCliPdfEineSeiteAlsProzess)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM"))
+        qputenv("QT_QPA_PLATFORM", "offscreen");
+    QGuiApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}
