@@ -2,7 +2,7 @@
 
 #include "app/AnwendungsKontext.h"
 #include "db/modLogbuch.h"
-#include "gui/overview/Monatskalender.h"
+#include "gui/ui/Monatskalender.h"
 #include "gui/printing/Druckausgabe.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"

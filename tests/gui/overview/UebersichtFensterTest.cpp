@@ -8,7 +8,7 @@
 #include "db/Datenbank.h"
 #include "db/modMeldungen.h"
 #include "gui/app/frmMDI.h"
-#include "gui/overview/Monatskalender.h"
+#include "gui/ui/Monatskalender.h"
 #include "gui/overview/frmXRechnungsUebersicht.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"

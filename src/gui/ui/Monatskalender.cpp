@@ -1,4 +1,4 @@
-#include "gui/overview/Monatskalender.h"
+#include "gui/ui/Monatskalender.h"
 
 #include <QLocale>
 #include <QTextCharFormat>
