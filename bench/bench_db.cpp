@@ -1,5 +1,6 @@
 // The invoice store on a local SQLite file: storing one invoice with 1,000 positions, and selecting one
 // month from a database of 1,000,000 stored invoices.
+#include "BenchDatenbank.h"
 #include "app/AnwendungsKontext.h"
 #include "db/Datenbank.h"
 #include "db/ProgrammDatenbank.h"
@@ -16,26 +17,6 @@
 #include <memory>
 
 namespace {
-
-struct Datenbank {
-    QTemporaryDir ordner;
-    bool ok = false;
-
-    Datenbank() {
-        AnwendungsKontext& k = Kontext();
-        k.AnwenderName = QStringLiteral("bench");
-        k.SQLConnect = false;
-        k.Datenbankverbindung = QStringLiteral("Datenbankverbindung");
-        k.DBFile = ordner.filePath(QStringLiteral("Daten.sqlite"));
-        Ergebnis<> r = LokaleDatenbankAnlegen(k.DBFile, false);
-        if (r)
-            r = DatenbankOeffnen();
-        ok = r.ok();
-        if (!ok)
-            std::fprintf(stderr, "%s\n", qPrintable(r.text()));
-    }
-    ~Datenbank() { DatenbankSchliessen(); }
-};
 
 RechnungsEingabe rechnung(int positionen) {
     RechnungsEingabe e;
@@ -64,7 +45,7 @@ RechnungsEingabe rechnung(int positionen) {
 }
 
 void BM_RechnungMit1000PositionenSpeichern(benchmark::State& state) {
-    Datenbank db;
+    BenchDatenbank db;
     if (!db.ok) {
         state.SkipWithError("database");
         return;
@@ -81,7 +62,7 @@ void BM_RechnungMit1000PositionenSpeichern(benchmark::State& state) {
 BENCHMARK(BM_RechnungMit1000PositionenSpeichern)->Unit(benchmark::kMillisecond);
 
 void BM_MonatAusEinerMillionRechnungen(benchmark::State& state) {
-    Datenbank db;
+    BenchDatenbank db;
     if (!db.ok) {
         state.SkipWithError("database");
         return;

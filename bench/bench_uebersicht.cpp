@@ -1,6 +1,7 @@
 // The invoice overview and the printed invoice: one month out of 1,000,000 stored invoices with every
 // cell of the list and the five sums; the report of an invoice with 1,000 positions as PDF; kelno-cli pdf
 // for a one-page invoice as a whole process.
+#include "BenchDatenbank.h"
 #include "app/AnwendungsKontext.h"
 #include "db/Datenbank.h"
 #include "db/ProgrammDatenbank.h"
@@ -21,28 +22,8 @@
 
 namespace {
 
-struct Datenbank {
-    QTemporaryDir ordner;
-    bool ok = false;
-
-    Datenbank() {
-        AnwendungsKontext& k = Kontext();
-        k.AnwenderName = QStringLiteral("bench");
-        k.SQLConnect = false;
-        k.Datenbankverbindung = QStringLiteral("Datenbankverbindung");
-        k.DBFile = ordner.filePath(QStringLiteral("Daten.sqlite"));
-        Ergebnis<> r = LokaleDatenbankAnlegen(k.DBFile, false);
-        if (r)
-            r = DatenbankOeffnen();
-        ok = r.ok();
-        if (!ok)
-            std::fprintf(stderr, "%s\n", qPrintable(r.text()));
-    }
-    ~Datenbank() { DatenbankSchliessen(); }
-};
-
 void BM_MonatAusEinerMillionRechnungenMitListeUndSummen(benchmark::State& state) {
-    Datenbank db;
+    BenchDatenbank db;
     if (!db.ok) {
         state.SkipWithError("database");
         return;

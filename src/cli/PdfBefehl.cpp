@@ -1,13 +1,11 @@
 #include "Befehle.h"
+#include "JsonAuftrag.h"
 
 #include "app/AnwendungsKontext.h"
-#include "editor/JsonEingabe.h"
 #include "invoice/Dateiausgabe.h"
 #include "printing/Rechnungsbericht.h"
 
 #include <QDir>
-#include <QFile>
-#include <QFileInfo>
 #include <QGuiApplication>
 
 // kelno-cli pdf EINGABE.json --out ORDNER
@@ -20,43 +18,16 @@ int BefehlPdf(int argc, char** argv) {
     QTextStream aus(stdout), fehler(stderr);
     const QStringList argumente = app.arguments().mid(2);
 
-    QString eingabe, ordner;
-    for (qsizetype i = 0; i < argumente.size(); ++i) {
-        const QString& a = argumente.at(i);
-        if (a == QLatin1String("--out") && i + 1 < argumente.size())
-            ordner = argumente.at(++i);
-        else if (a.startsWith(QLatin1String("--out=")))
-            ordner = a.mid(6);
-        else if (!a.startsWith(QLatin1String("--")) && eingabe.isEmpty())
-            eingabe = a;
-        else {
-            fehler << "kelno-cli pdf: unerwartetes Argument \"" << a << "\"\n";
-            return 2;
-        }
-    }
-    if (eingabe.isEmpty() || ordner.isEmpty()) {
-        fehler << "Aufruf: kelno-cli pdf EINGABE.json --out ORDNER\n";
-        return 2;
-    }
-    QFile datei(eingabe);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        fehler << eingabe << ": kann nicht gelesen werden (" << datei.errorString() << ")\n";
-        return 1;
-    }
-    const Ergebnis<RechnungsEingabe> rechnung = RechnungAusJson(datei.readAll());
-    if (!rechnung) {
-        fehler << eingabe << ": " << rechnung.text() << "\n";
-        return 1;
-    }
-    if (!QFileInfo(ordner).isDir()) {
-        fehler << ordner << ": der Ausgabeordner existiert nicht\n";
-        return 1;
-    }
+    int status = 0;
+    const std::optional<JsonAuftrag> auftrag = JsonAuftragLesen("pdf", argumente, fehler, status);
+    if (!auftrag)
+        return status;
+    const RechnungsEingabe& rechnung = auftrag->rechnung;
     // Without a database the report keeps its designed German captions and has no logo.
     const Rechnungsbericht bericht =
-        RechnungsberichtBauen(RechnungsdatenAusEingabe(*rechnung), QStringLiteral("DE"),
-                              AbsenderAusEingabe(*rechnung), QSqlDatabase());
-    const QString pfad = QDir(ordner).filePath(PdfDateiname(bericht.rechnungsnummer));
+        RechnungsberichtBauen(RechnungsdatenAusEingabe(rechnung), QStringLiteral("DE"),
+                              AbsenderAusEingabe(rechnung), QSqlDatabase());
+    const QString pfad = QDir(auftrag->ordner).filePath(PdfDateiname(bericht.rechnungsnummer));
     if (const Ergebnis<> ok = BerichtAlsPdf(bericht.inhalt, pfad); !ok) {
         fehler << pfad << ": " << ok.text() << "\n";
         return 1;
