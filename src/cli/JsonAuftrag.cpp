@@ -5,8 +5,29 @@
 #include <QFile>
 #include <QFileInfo>
 
-std::optional<JsonAuftrag> JsonAuftragLesen(const char* befehl, const QStringList& argumente, QTextStream& fehler,
-                                            int& status) {
+QString EineZeile(const QString& text) {
+    QString r;
+    r.reserve(text.size());
+    for (const QChar c : text) {
+        const char16_t u = c.unicode();
+        if (u == u'\n')
+            r += QLatin1String("\\n");
+        else if (u == u'\r')
+            r += QLatin1String("\\r");
+        else if (u == u'\t')
+            r += QLatin1String("\\t");
+        else if (u < 0x20 || (u >= 0x7F && u <= 0x9F))
+            r += QStringLiteral("\\x%1").arg(int(u), 2, 16, QLatin1Char('0'));
+        else if (u == 0x2028 || u == 0x2029)
+            r += QStringLiteral("\\u%1").arg(int(u), 4, 16, QLatin1Char('0'));
+        else
+            r += c;
+    }
+    return r;
+}
+
+std::optional<JsonAuftrag> JsonAuftragLesen(const char* befehl, const QStringList& argumente,
+                                            QTextStream& fehler, int& status) {
     JsonAuftrag auftrag;
     status = 2;
     for (qsizetype i = 0; i < argumente.size(); ++i) {
@@ -18,7 +39,7 @@ std::optional<JsonAuftrag> JsonAuftragLesen(const char* befehl, const QStringLis
         else if (!a.startsWith(QLatin1String("--")) && auftrag.eingabe.isEmpty())
             auftrag.eingabe = a;
         else {
-            fehler << "kelno-cli " << befehl << ": unerwartetes Argument \"" << a << "\"\n";
+            fehler << "kelno-cli " << befehl << ": unerwartetes Argument \"" << EineZeile(a) << "\"\n";
             return std::nullopt;
         }
     }
@@ -27,18 +48,32 @@ std::optional<JsonAuftrag> JsonAuftragLesen(const char* befehl, const QStringLis
         return std::nullopt;
     }
     status = 1;
-    QFile datei(auftrag.eingabe);
-    if (!datei.open(QIODevice::ReadOnly)) {
-        fehler << auftrag.eingabe << ": kann nicht gelesen werden (" << datei.errorString() << ")\n";
+    // Only a regular file: a device (/dev/zero) never ends and a FIFO blocks the call.
+    const QFileInfo info(auftrag.eingabe);
+    if (!info.isFile()) {
+        fehler << EineZeile(auftrag.eingabe) << ": keine gewöhnliche Datei\n";
         return std::nullopt;
     }
-    const Ergebnis<RechnungsEingabe> rechnung = RechnungAusJson(datei.readAll());
+    QFile datei(auftrag.eingabe);
+    if (!datei.open(QIODevice::ReadOnly)) {
+        fehler << EineZeile(auftrag.eingabe) << ": kann nicht gelesen werden (" << datei.errorString()
+               << ")\n";
+        return std::nullopt;
+    }
+    // Read one byte past the limit: a file that grows meanwhile cannot slip through either.
+    const QByteArray inhalt = datei.read(kJsonHoechstgroesse + 1);
+    if (datei.isSequential() || inhalt.size() > kJsonHoechstgroesse) {
+        fehler << EineZeile(auftrag.eingabe) << ": die Eingabe ist größer als "
+               << kJsonHoechstgroesse / (1024 * 1024) << " MB\n";
+        return std::nullopt;
+    }
+    const Ergebnis<RechnungsEingabe> rechnung = RechnungAusJson(inhalt);
     if (!rechnung) {
-        fehler << auftrag.eingabe << ": " << rechnung.text() << "\n";
+        fehler << EineZeile(auftrag.eingabe + QStringLiteral(": ") + rechnung.text()) << "\n";
         return std::nullopt;
     }
     if (!QFileInfo(auftrag.ordner).isDir()) {
-        fehler << auftrag.ordner << ": der Ausgabeordner existiert nicht\n";
+        fehler << EineZeile(auftrag.ordner) << ": der Ausgabeordner existiert nicht\n";
         return std::nullopt;
     }
     auftrag.rechnung = *rechnung;

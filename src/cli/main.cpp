@@ -1,11 +1,29 @@
 #include "Befehle.h"
 #include "app/AnwendungsKontext.h"
+#include "app/Programmordner.h"
 
+#include <QCommandLineParser>
 #include <QCoreApplication>
 
 #include <cstdio>
 
 static void hilfe(QTextStream& s) {
+    if (UmgebungEnglisch()) {
+        s << "kelno-cli: XRechnung without a window\n"
+             "\n"
+             "  kelno-cli xrechnung INPUT.json --out FOLDER\n"
+             "      writes the XRechnung of the invoice in INPUT.json to FOLDER and prints its path\n"
+             "      (version 3.0 unless the input names another; warnings of the checks on stderr)\n"
+             "  kelno-cli pdf INPUT.json --out FOLDER\n"
+             "      writes the invoice in INPUT.json as a PDF to FOLDER and prints its path\n"
+             "  kelno-cli init-db PATH [--demo]\n"
+             "      creates a new local database with schema and reference data\n"
+             "  kelno-cli init-db --server CONNECTIONFILE [--demo]\n"
+             "      creates schema and reference data in an empty server database\n"
+             "  kelno-cli --version\n"
+             "      prints the version\n";
+        return;
+    }
     s << "kelno-cli: XRechnung ohne Fenster\n"
          "\n"
          "  kelno-cli xrechnung EINGABE.json --out ORDNER\n"
@@ -16,7 +34,9 @@ static void hilfe(QTextStream& s) {
          "  kelno-cli init-db PFAD [--demo]\n"
          "      legt eine neue lokale Datenbank mit Schema und Stammdaten an\n"
          "  kelno-cli init-db --server VERBINDUNGSDATEI [--demo]\n"
-         "      legt Schema und Stammdaten in einer leeren Server-Datenbank an\n";
+         "      legt Schema und Stammdaten in einer leeren Server-Datenbank an\n"
+         "  kelno-cli --version\n"
+         "      zeigt die Version\n";
 }
 
 int main(int argc, char** argv) {
@@ -25,11 +45,28 @@ int main(int argc, char** argv) {
     QCoreApplication app(argc, argv);
     Kontext().startwerteSetzen();
     QTextStream aus(stdout), fehler(stderr);
-    QStringList argumente = app.arguments().mid(1);
-    if (argumente.isEmpty() || argumente.front() == QLatin1String("--help") ||
-        argumente.front() == QLatin1String("-h")) {
-        hilfe(argumente.isEmpty() ? fehler : aus);
-        return argumente.isEmpty() ? 2 : 0;
+    // Only the program's own options come before the command; everything after it is the command's.
+    QCommandLineParser parser;
+    parser.setOptionsAfterPositionalArgumentsMode(QCommandLineParser::ParseAsPositionalArguments);
+    const QCommandLineOption hilfeOption({QStringLiteral("h"), QStringLiteral("help")}, QString());
+    const QCommandLineOption versionOption({QStringLiteral("v"), QStringLiteral("version")}, QString());
+    parser.addOptions({hilfeOption, versionOption});
+    if (!parser.parse(app.arguments())) {
+        fehler << "kelno-cli: " << parser.errorText() << " (kelno-cli --help)\n";
+        return 2;
+    }
+    if (parser.isSet(hilfeOption)) {
+        hilfe(aus);
+        return 0;
+    }
+    if (parser.isSet(versionOption)) {
+        aus << "kelno-cli " << KELNO_VERSION_MAJOR << '.' << KELNO_VERSION_MINOR << '.' << KELNO_VERSION_PATCH << '\n';
+        return 0;
+    }
+    QStringList argumente = parser.positionalArguments();
+    if (argumente.isEmpty()) {
+        hilfe(fehler);
+        return 2;
     }
     const QString befehl = argumente.takeFirst();
     if (befehl == QLatin1String("xrechnung"))

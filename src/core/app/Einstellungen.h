@@ -23,8 +23,11 @@ inline constexpr Einstellung Sprache{QLatin1StringView("Language"), QLatin1Strin
 inline constexpr Einstellung ServerModus{QLatin1StringView("SQLConnect"), QLatin1StringView("False")};
 // The database file or the connection file; default: the one in the program folder for the mode.
 inline constexpr Einstellung Datenbankdatei{QLatin1StringView("DBFile")};
-// The folder the editor writes its XML files into; default: the TEMP folder.
+// The folder the editor writes its XML files into; default: the TEMP folder beside the program, the
+// user's data folder for an installed program.
 inline constexpr Einstellung Ausgabeordner{QLatin1StringView("LW")};
+// The largest document kelno-cli writes, in MB.
+inline constexpr Einstellung DokumentGrenzeMB{QLatin1StringView("MaxXmlMB"), QLatin1StringView("100")};
 // The output version the editor opens with ("1.2", "2.2" or "3.0"): the user's last choice.
 inline constexpr Einstellung Ausgabeversion{QLatin1StringView("XRVersion"), QLatin1StringView("3.0")};
 } // namespace Einstellungsschluessel

@@ -3,8 +3,11 @@
 #include <QCoreApplication>
 #include <QDeadlineTimer>
 #include <QEventLoop>
+#include <QRegularExpression>
 #include <QThread>
 #include <QTimer>
+
+#include <algorithm>
 
 namespace {
 
@@ -119,6 +122,14 @@ bool istTrimmbarLeer(const QString& s) {
 
 QString XmlText(const QString& text) {
     return ersetzt(text, true);
+}
+
+QString XmlFremdesEntfernen(const QString& text) {
+    if (std::none_of(text.begin(), text.end(), istXmlFremd))
+        return text;
+    QString r = text;
+    r.removeIf(istXmlFremd);
+    return r;
 }
 
 QString XmlTextOhneEntitaeten(const QString& text) {
@@ -294,6 +305,20 @@ QVariant FeldText(const QVariant& wert, const QVariant& standard, const QString&
 
 QString FeldText(const QString& wert, bool xml) {
     return FeldText(QVariant(wert), QVariant(QString()), QString(), xml).toString();
+}
+
+QString ZugangsdatenVerbergen(const QString& text) {
+    // The user info ends at the last "@" of the line: a password may hold "@", quotes or blanks when the
+    // line is malformed, and hiding too much is harmless.
+    static const QRegularExpression kUri(QStringLiteral(R"((://[^:/@\s"']*):.*@)"));
+    // ODBC values in braces may hold ";" and a doubled "}}".
+    static const QRegularExpression kOdbc(
+        QStringLiteral(R"(\b(pwd|password)(\s*=\s*)(\{(?:[^}]|\}\})*\}?|[^;\r\n]*))"),
+        QRegularExpression::CaseInsensitiveOption);
+    QString s = text;
+    s.replace(kUri, QStringLiteral("\\1:***@"));
+    s.replace(kOdbc, QStringLiteral("\\1\\2***"));
+    return s;
 }
 
 void Warten(int sekunden) {

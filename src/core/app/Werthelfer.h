@@ -29,6 +29,10 @@ QString XmlTextOhneEntitaeten(const QString& text);
 // attribute); characters XML 1.0 cannot carry at all (C0 controls but tab, CR, LF) are dropped.
 QString XmlMaskiert(const QString& text, bool attribut = false);
 
+// A typed or read text without the characters XML 1.0 cannot carry (C0 controls but tab, CR, LF; U+FFFE,
+// U+FFFF): removed once at input, so that every database stores what the document carries.
+QString XmlFremdesEntfernen(const QString& text);
+
 // A date as the user types it: "dd.mm.yyyy", also without leading zeros ("2.1.2023"); nullopt for
 // anything else (blank included).
 std::optional<QDate> DatumLesen(const QString& text);
@@ -48,6 +52,11 @@ std::optional<Dezimal> AlsDezimal(const QVariant& wert, const Zahlenformat& zahl
 // An amount field as shown ("1.234,50 €"): a blank field counts as 0, any other text must be an amount
 // in the user's notation. The writer and the invoice store read the totals so.
 std::optional<Dezimal> BetragOderNull(const QString& text, const Zahlenformat& zahlen = {});
+
+// A text that may repeat a connection string, with every password replaced by "***": the password of
+// a URI's user info ("postgresql://user:***@host") and the Pwd=/Password= entries of an ODBC string.
+// Messages, log-book entries and standard-error lines pass through it.
+QString ZugangsdatenVerbergen(const QString& text);
 
 // A pause that keeps the windows responsive (events are processed while waiting; no busy loop).
 void Warten(int sekunden);

@@ -1,6 +1,8 @@
 #include "db/Datenbank.h"
 
 #include "app/AnwendungsKontext.h"
+#include "app/Programmordner.h"
+#include "app/Werthelfer.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -15,9 +17,8 @@
 #include <QUrlQuery>
 
 QString StandardDBFile(bool sqlConnect) {
-    const QString ordner = QCoreApplication::applicationDirPath();
-    return QDir::cleanPath(
-        ordner + (sqlConnect ? QStringLiteral("/DB/Connect.udl") : QStringLiteral("/DB/Daten.sqlite")));
+    return QDir::cleanPath(DatenOrdner() +
+                           (sqlConnect ? QStringLiteral("/Connect.udl") : QStringLiteral("/Daten.sqlite")));
 }
 
 VerbindungsZiel ZielLokal(const QString& datei) {
@@ -36,7 +37,8 @@ Ergebnis<VerbindungsZiel> ZielAusVerbindungstext(const QString& roh) {
         text.startsWith(QLatin1String("postgres://"), Qt::CaseInsensitive)) {
         const QUrl url(text, QUrl::StrictMode);
         if (!url.isValid())
-            return Fehlschlag(QStringLiteral("Malformed PostgreSQL connection URI: %1").arg(url.errorString()));
+            return Fehlschlag(ZugangsdatenVerbergen(
+                QStringLiteral("Malformed PostgreSQL connection URI: %1").arg(url.errorString())));
         z.treiber = QStringLiteral("QPSQL");
         z.host = url.host();
         z.port = url.port(-1);
@@ -149,7 +151,8 @@ Ergebnis<> Verbinden(const VerbindungsZiel& ziel, const QString& name) {
             db.setPassword(ziel.passwort);
     }
     db.setConnectOptions(optionen);
-    Ergebnis<> ok = db.open() ? Ergebnis<>() : Fehlschlag(FehlerText(db.lastError()));
+    // A driver may repeat the connection string it was given, password included.
+    Ergebnis<> ok = db.open() ? Ergebnis<>() : Fehlschlag(ZugangsdatenVerbergen(FehlerText(db.lastError())));
     if (ok) {
         switch (DialektVon(db)) {
         case Dialekt::SQLite:

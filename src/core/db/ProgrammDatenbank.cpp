@@ -1,6 +1,7 @@
 #include "db/ProgrammDatenbank.h"
 
 #include "app/AnwendungsKontext.h"
+#include "app/Werthelfer.h"
 #include "db/Datenbank.h"
 #include "db/Schema.h"
 
@@ -31,7 +32,8 @@ Ergebnis<> DatenbankOeffnen() {
     k.DBVerbunden = ok.ok();
     if (!ok)
         return Fehlschlag(QStringLiteral("Data-Connect failed! Please control connect.udl in Folder \\DB") +
-                          QLatin1Char('\n') + QStringLiteral("Error Message: ") + ok.text());
+                          QLatin1Char('\n') + QStringLiteral("Error Message: ") +
+                          ZugangsdatenVerbergen(ok.text()));
     return {};
 }
 void DatenbankSchliessen() {

@@ -246,6 +246,14 @@ Ergebnis<> LokaleDatenbankAnlegen(const QString& pfad, bool demo) {
     if (!QDir().mkpath(info.absolutePath())) {
         return Fehlschlag(QStringLiteral("Cannot create the folder %1.").arg(info.absolutePath()));
     }
+    // What a killed run left behind under this name (the file with its log files) goes first.
+    const QRegularExpression rest(QStringLiteral("^%1\\.neu-[0-9a-f]{8}(-wal|-shm|-journal)?$")
+                                      .arg(QRegularExpression::escape(info.fileName())));
+    const QDir ordner = info.absoluteDir();
+    for (const QString& name : ordner.entryList({info.fileName() + QStringLiteral(".neu-*")},
+                                                QDir::Files | QDir::Hidden | QDir::System))
+        if (rest.match(name).hasMatch())
+            QFile::remove(ordner.filePath(name));
     // Built under a temporary name and renamed at the end, so no half-made database carries the name.
     const QString temp = info.absoluteFilePath() + QStringLiteral(".neu-") +
                          QUuid::createUuid().toString(QUuid::Id128).left(8);
@@ -272,7 +280,9 @@ Ergebnis<> LokaleDatenbankAnlegen(const QString& pfad, bool demo) {
     if (ok && !QFile::rename(temp, info.absoluteFilePath()))
         ok = Fehlschlag(QStringLiteral("Cannot rename %1 to %2.").arg(temp, pfad));
     if (!ok)
-        QFile::remove(temp);
+        for (const QString& endung :
+             {QString(), QStringLiteral("-wal"), QStringLiteral("-shm"), QStringLiteral("-journal")})
+            QFile::remove(temp + endung);
     return ok;
 }
 

@@ -88,7 +88,7 @@ QString benannt(const char* bt, const char* bezeichnung) {
 // A JSON value as the text a user would have typed. Numbers only where an amount is meant.
 Ergebnis<QString> alsText(const QJsonValue& v, bool betrag, const QString& wo) {
     if (v.isString())
-        return v.toString();
+        return XmlFremdesEntfernen(v.toString());
     if (v.isNull() || v.isUndefined())
         return QString();
     if (betrag && v.isDouble()) {

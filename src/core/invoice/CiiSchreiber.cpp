@@ -136,7 +136,10 @@ Ergebnis<QByteArray> XRechnungErzeugen(const RechnungsEingabe& e) {
         return Fehlschlag(QStringLiteral("Die Rechnung hat keine Position."));
 
     QByteArray dokument;
-    dokument.reserve(GeschaetzteGroesse(e));
+    // Reserved once for an ordinary document; a large one grows as it is written, so that a guess for
+    // many big attachments never asks for all its memory at once.
+    constexpr qsizetype kHoechstensVorab = 16 * 1024 * 1024;
+    dokument.reserve(qMin(GeschaetzteGroesse(e), kHoechstensVorab));
     cii::Zeilen z(dokument, e.version == RechnungsEingabe::Version::V3_0);
     if (Ergebnis<> geschrieben = cii::RechnungSchreiben(z, e, *daten, *betraege); !geschrieben)
         return geschrieben.fehler();

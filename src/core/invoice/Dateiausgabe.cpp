@@ -1,5 +1,8 @@
 #include "invoice/Dateiausgabe.h"
 
+#include <QCoreApplication>
+#include <QFile>
+#include <QFileInfo>
 #include <QSaveFile>
 
 namespace {
@@ -67,15 +70,29 @@ Ergebnis<> SaveFile(const QByteArray& text, const QString& pfad) {
     };
     if (pfad.isEmpty())
         return scheitern(QStringLiteral("Kein Ausgabeordner angegeben"));
+    // QSaveFile writes to where a link at the name points (a dangling one included): the link itself is
+    // replaced, so that the file written is always a regular file in the chosen folder.
+    if (QFileInfo(pfad).isSymLink() && !QFile::remove(pfad))
+        return scheitern(QStringLiteral("Die Verknüpfung %1 lässt sich nicht ersetzen").arg(pfad));
     QSaveFile datei(pfad);
+    // Qt reports some failures of the system (a full disk) as "Unknown error": then the system's own
+    // text, read right after the failed call, says what happened.
+    auto grund = [&datei] {
+        const QString system = qt_error_string();
+        const QString qt = datei.errorString();
+        // Qt's generic text, also as its German translation shows it.
+        const bool allgemein = qt.isEmpty() || qt == QLatin1String("Unknown error") ||
+                               qt == QCoreApplication::translate("QIODevice", "Unknown error");
+        return allgemein ? system : qt;
+    };
     if (!datei.open(QIODevice::WriteOnly))
-        return scheitern(datei.errorString());
+        return scheitern(grund());
     if (datei.write(text) != text.size() || datei.write("\r\n", 2) != 2) {
-        const QString grund = datei.errorString();
+        const QString warum = grund();
         datei.cancelWriting();
-        return scheitern(grund);
+        return scheitern(warum);
     }
     if (!datei.commit())
-        return scheitern(datei.errorString());
+        return scheitern(grund());
     return {};
 }

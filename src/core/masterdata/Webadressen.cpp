@@ -20,7 +20,13 @@ bool EmailBrauchbar(const QString& text) {
 }
 
 bool WebBrauchbar(const QString& text) {
-    return text.size() >= 2 && text.contains(QLatin1String("http"));
+    if (text.size() < 2 || !text.contains(QLatin1String("http")))
+        return false;
+    // The desktop would open any scheme (file:, smb:, javascript:) with whatever program it has for it.
+    const QUrl url = WebUrl(text);
+    const QString schema = url.scheme().toLower();
+    return url.isValid() && !url.host().isEmpty() &&
+           (schema == QLatin1String("http") || schema == QLatin1String("https"));
 }
 
 QUrl MailtoUrl(const QString& adresse) {

@@ -10,7 +10,8 @@
 QUrl KartenUrl(const QString& strasse, const QString& plz, const QString& ort);
 // An e-mail entry the mail buttons accept: it contains "@" and has at least two characters.
 bool EmailBrauchbar(const QString& text);
-// A web entry the web button accepts: it contains "http" and has at least two characters.
+// A web entry the web button accepts: it contains "http" and is an http or https address with a host;
+// the button shows a message for anything else.
 bool WebBrauchbar(const QString& text);
 QUrl MailtoUrl(const QString& adresse);
 QUrl WebUrl(const QString& text);

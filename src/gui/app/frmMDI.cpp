@@ -3,12 +3,15 @@
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
 #include "app/Portale.h"
+#include "app/Programmordner.h"
 #include "db/Datenbank.h"
 #include "db/ProgrammDatenbank.h"
+#include "db/Schema.h"
 #include "db/modDatenFelder.h"
 #include "gui/app/KelnoBilder.h"
 #include "gui/app/frmAbout.h"
 #include "gui/app/frmBackground.h"
+#include "gui/app/frmLogbuch.h"
 #include "gui/editor/frmXRechnung.h"
 #include "gui/masterdata/frmAdressen.h"
 #include "gui/masterdata/frmTextbausteine.h"
@@ -22,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QDir>
 #include <QFileInfo>
 #include <QLabel>
 #include <QMdiSubWindow>
@@ -33,8 +37,9 @@ namespace {
 
 // Entries that open windows: disabled until the window is there to open.
 const QStringList fensterEintraege = {
-    QStringLiteral("btnMandant"), QStringLiteral("btnKunden"), QStringLiteral("btnXRechnung"),
-    QStringLiteral("btnXRechnungUebersicht"), QStringLiteral("btnXMLKontrolle")};
+    QStringLiteral("btnMandant"),      QStringLiteral("btnKunden"),
+    QStringLiteral("btnXRechnung"),    QStringLiteral("btnXRechnungUebersicht"),
+    QStringLiteral("btnXMLKontrolle"), QStringLiteral("btnLogbuch")};
 
 } // namespace
 
@@ -56,6 +61,7 @@ frmMDI::frmMDI(QWidget* parent) : QMainWindow(parent) {
     FensterAnmelden(QStringLiteral("btnMandant"), [] { frmAdressen::Oeffnen(QStringLiteral("M")); });
     FensterAnmelden(QStringLiteral("btnKunden"), [] { frmAdressen::Oeffnen(QStringLiteral("K")); });
     FensterAnmelden(QStringLiteral("btnXRechnungUebersicht"), [] { frmXRechnungsUebersicht::Oeffnen(); });
+    FensterAnmelden(QStringLiteral("btnLogbuch"), [] { frmLogbuch::Oeffnen(); });
     FensterAnmelden(QStringLiteral("btnXRechnung"), [this] {
         connect(frmXRechnung::Oeffnen(), &frmXRechnung::textbausteinGewuenscht, this,
                 &frmMDI::textbausteinWaehlen, Qt::UniqueConnection);
@@ -120,6 +126,9 @@ void frmMDI::leisteAufbauen() {
                          QStringLiteral("Deutsch"));
     m_leiste->menuePunkt(QStringLiteral("btnSprache"), QStringLiteral("btnEnglisch"),
                          QStringLiteral("Englisch"));
+    // What went wrong, for the user and whoever helps: the entries the program wrote.
+    m_leiste->knopf(QStringLiteral("btnLogbuch"), QStringLiteral("Logbuch"), QString(),
+                    s->standardIcon(QStyle::SP_FileDialogListView));
     m_leiste->knopf(QStringLiteral("btnInfo"), QStringLiteral("Info"), QString(),
                     s->standardIcon(QStyle::SP_MessageBoxInformation));
     m_leiste->knopf(QStringLiteral("btnHilfe"), QStringLiteral("Hilfe"), QString(),
@@ -147,6 +156,25 @@ void frmMDI::Laden(bool meldungZeigen) {
         StatusleisteSetzen();
 }
 
+// First start of an installed program: the local database is made in the user's data folder from the
+// schema and reference data the program carries, and the user is told where. An existing file is never
+// replaced. The box does not wait, so the window comes up behind it.
+static void ersteDatenbankAnlegen(QWidget* fenster, const QString& datei, bool deutsch) {
+    const QString ort = QDir::toNativeSeparators(datei);
+    const Ergebnis<> angelegt = LokaleDatenbankAnlegen(datei, false);
+    QString text = angelegt ? (deutsch ? QStringLiteral("Die lokale Datenbank wurde neu angelegt:\n%1")
+                                       : QStringLiteral("The local database was created:\n%1"))
+                                  .arg(ort)
+                            : (deutsch ? QStringLiteral("Die lokale Datenbank %1 konnte nicht angelegt werden.")
+                                       : QStringLiteral("The local database %1 could not be created."))
+                                      .arg(ort) +
+                                  QLatin1Char('\n') + angelegt.text();
+    auto* box = new QMessageBox(angelegt ? QMessageBox::Information : QMessageBox::Critical, ProgrammName(),
+                                text, QMessageBox::Ok, fenster);
+    box->setAttribute(Qt::WA_DeleteOnClose);
+    box->open();
+}
+
 void frmMDI::FensterStart(bool meldungZeigen) {
     AnwendungsKontext& k = Kontext();
     k.Hauptfenster = this;
@@ -171,6 +199,9 @@ void frmMDI::FensterStart(bool meldungZeigen) {
     k.Sprache = e.Lesen(S::Sprache);
     k.SQLConnect = e.LesenJN(S::ServerModus);
     k.DBFile = e.Lesen(S::Datenbankdatei, StandardDBFile(k.SQLConnect));
+    if (!k.SQLConnect && !DatenBeimProgramm() && !QFileInfo::exists(k.DBFile) &&
+        k.DBFile == StandardDBFile(false))
+        ersteDatenbankAnlegen(this, k.DBFile, k.Sprache == QLatin1String("DE"));
 
     if (const Ergebnis<> geoeffnet = DatenbankOeffnen(); !geoeffnet && meldungZeigen)
         BoxZeigen(this, {QMessageBox::Critical, ProgrammName(), geoeffnet.text(), QMessageBox::Ok});
@@ -178,7 +209,7 @@ void frmMDI::FensterStart(bool meldungZeigen) {
                                        : QStringLiteral("Verbindung konnte nicht hergestellt werden"));
     m_status[1]->setText(QStringLiteral("User: ") + k.AnwenderName);
     m_status[2]->setText(QStringLiteral("PC: ") + k.ComputerName);
-    const QString symbol = QApplication::applicationDirPath() + QStringLiteral("/images/Kelno.ICO");
+    const QString symbol = RessourcenOrdner() + QStringLiteral("/images/Kelno.ICO");
     if (QFileInfo::exists(symbol))
         setWindowIcon(QIcon(symbol));
     if (k.Sprache != QLatin1String("DE"))
@@ -257,7 +288,7 @@ void frmMDI::befehl(const QString& schluessel) {
 void frmMDI::handbuchOeffnen() {
     const bool deutsch = Kontext().Sprache == QLatin1String("DE");
     const QString pfad =
-        QApplication::applicationDirPath() +
+        RessourcenOrdner() +
         (deutsch ? QStringLiteral("/Hilfe/Benutzerhandbuch.pdf") : QStringLiteral("/Hilfe/Manuel.pdf"));
     if (QFileInfo::exists(pfad)) {
         DokumentAnzeigen(this, pfad);

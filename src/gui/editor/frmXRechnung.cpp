@@ -3,6 +3,7 @@
 
 #include "app/AnwendungsKontext.h"
 #include "app/Einstellungen.h"
+#include "app/Programmordner.h"
 #include "app/Werthelfer.h"
 #include "db/modDatenFelder.h"
 #include "editor/Listenmodelle.h"
@@ -56,7 +57,7 @@ QWidget* raster(const std::vector<TextFeld*>& felder, int spalten, QWidget* elte
 }
 
 QString AblageLesen() {
-    return Einstellungen().Lesen(Einstellungsschluessel::Ausgabeordner, qEnvironmentVariable("TEMP"));
+    return Einstellungen().Lesen(Einstellungsschluessel::Ausgabeordner, StandardAusgabeordner());
 }
 
 } // namespace
@@ -647,7 +648,7 @@ RechnungsEingabe frmXRechnung::Eingabe() const {
 
 void frmXRechnung::closeEvent(QCloseEvent* ereignis) {
     const QString ordner = txtFolder->text();
-    Einstellungen().Schreiben(Einstellungsschluessel::Ausgabeordner, ordner.isEmpty() ? qEnvironmentVariable("TEMP") : ordner);
+    Einstellungen().Schreiben(Einstellungsschluessel::Ausgabeordner, ordner.isEmpty() ? StandardAusgabeordner() : ordner);
     SpaltenbreitenSichern(this, lvTable);
     SpaltenbreitenSichern(this, lvFiles);
     ereignis->accept();

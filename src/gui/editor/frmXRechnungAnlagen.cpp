@@ -2,11 +2,13 @@
 #include "gui/editor/frmXRechnung.h"
 
 #include "app/AnwendungsKontext.h"
+#include "db/modMeldungen.h"
 #include "editor/Anlagen.h"
 #include "editor/Listenmodelle.h"
 #include "editor/Vorbelegung.h"
 #include "editor/XRechnungErstellung.h"
 #include "gui/editor/EditorHelfer.h"
+#include "gui/mail/RechnungPerEmail.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Dialoge.h"
 #include "gui/ui/Listenansicht.h"
@@ -127,8 +129,14 @@ void frmXRechnung::XRechnungErzeugen() {
     }
     if (!r && v.gestoppt)
         BoxZeigen(this, {QMessageBox::Critical, ProgrammName(), PruefText(*v.gestoppt), QMessageBox::Ok});
-    else if (!r)
+    else if (!r && r.text().isEmpty())
         MeldungZeigen(this, r.fehler().meldung, QMessageBox::Critical);
-    else if (*r == ErzeugungsAusgang::Erzeugt)
+    else if (!r) // the cause under the message: the log book is not where the user looks first
+        BoxZeigen(this, {QMessageBox::Critical, ProgrammName(),
+                         Meldung(r.fehler().meldung) + QStringLiteral("\n\n") + r.text(), QMessageBox::Ok});
+    else if (*r == ErzeugungsAusgang::Erzeugt) {
         MeldungZeigen(this, 59, QMessageBox::Information);
+        ErzeugteRechnungPerEmail(this, m_xmlDatei, feld(RechnungsEingabe::EmpfaengerKontaktEmail)->text(),
+                                 feld(RechnungsEingabe::Rechnungsnummer)->text());
+    }
 }

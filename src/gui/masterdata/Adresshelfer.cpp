@@ -8,15 +8,6 @@
 #include "gui/ui/TextFeld.h"
 #include "masterdata/Webadressen.h"
 
-namespace {
-
-EmailOeffner& oeffner() {
-    static EmailOeffner o;
-    return o;
-}
-
-} // namespace
-
 const QList<PersonenFeld>& PersonenFelder() {
     static const QList<PersonenFeld> felder = {
         {1, QStringLiteral("Name1"), QStringLiteral("Name:"), true},
@@ -90,12 +81,4 @@ void WebOeffnen(QWidget* fenster, const QString& text) {
         UrlOeffnen(WebUrl(text));
     else
         MeldungZeigen(fenster, 77, QMessageBox::Information);
-}
-
-void EmailFensterSetzen(EmailOeffner o) {
-    oeffner() = std::move(o);
-}
-
-const EmailOeffner& EmailFenster() {
-    return oeffner();
 }

@@ -56,8 +56,3 @@ void UrlOeffnen(const QUrl& url);
 // The web field's button: opens the address, or message 77.
 void WebOeffnen(QWidget* fenster, const QString& text);
 
-// Set by the program once the e-mail window exists: opens it with a recipient. Until then the internal
-// e-mail entries stay switched off.
-using EmailOeffner = std::function<void(const QString& empfaenger)>;
-void EmailFensterSetzen(EmailOeffner oeffner);
-const EmailOeffner& EmailFenster();

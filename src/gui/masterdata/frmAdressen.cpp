@@ -3,6 +3,7 @@
 #include "app/AnwendungsKontext.h"
 #include "db/modDatenFelder.h"
 #include "editor/Listenfueller.h"
+#include "gui/mail/frmEmail.h"
 #include "gui/masterdata/Adresshelfer.h"
 #include "gui/masterdata/frmBanken.h"
 #include "gui/masterdata/frmKontakte.h"
@@ -283,8 +284,6 @@ void frmAdressen::Aufruf(const QString& typ) {
         txtConnect->setDateifilter(server ? kServerFilter : kLokalFilter);
         txtConnect->setText(Kontext().DBFile);
     }
-    mnuInternEMail->setEnabled(bool(EmailFenster()));
-    mnuInternEMailGB->setEnabled(bool(EmailFenster()));
     ssTab->setCurrentIndex(0);
     starten();
     setWindowTitle(mandant ? (deutsch() ? QStringLiteral("Mandant") : QStringLiteral("Client"))
@@ -442,8 +441,8 @@ void frmAdressen::EmailIntern() {
     const QString adresse = txtDaten[8]->text();
     if (!EmailBrauchbar(adresse))
         MeldungZeigen(this, 76, QMessageBox::Information);
-    else if (EmailFenster())
-        EmailFenster()(adresse);
+    else
+        frmEmail::Oeffnen(adresse);
 }
 
 void frmAdressen::EmailStandard() {

@@ -1,5 +1,6 @@
 #include "gui/masterdata/frmKontakte.h"
 
+#include "gui/mail/frmEmail.h"
 #include "gui/masterdata/Adresshelfer.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Dialoge.h"
@@ -59,7 +60,6 @@ frmKontakte::frmKontakte(QWidget* eltern) : Stammfenster(QStringLiteral("frmKont
     r->addWidget(txtDaten[9], 5, 2);
     r->addWidget(txtDaten[10], 6, 0, 1, 4);
     inhalt()->addLayout(r);
-    txtDaten[8]->seitenknopf()->setEnabled(bool(EmailFenster()));
 }
 
 frmKontakte* frmKontakte::Oeffnen(qint32 refId, const QString& typ) {
@@ -71,7 +71,6 @@ void frmKontakte::Aufruf(qint32 refId, const QString& typ) {
     laden(KontakteTabelle(), typ, refId);
     starten();
     PickerBeschriften(cmbAnreden, cmbLaender);
-    txtDaten[8]->seitenknopf()->setEnabled(bool(EmailFenster()));
 }
 
 void frmKontakte::KarteOeffnen() {
@@ -79,11 +78,9 @@ void frmKontakte::KarteOeffnen() {
 }
 
 void frmKontakte::EmailKnopf() {
-    if (!EmailFenster())
-        return;
     const QString adresse = txtDaten[8]->text();
     if (EmailBrauchbar(adresse))
-        EmailFenster()(adresse);
+        frmEmail::Oeffnen(adresse);
     else
         MeldungZeigen(this, 76, QMessageBox::Information);
 }

@@ -3,6 +3,7 @@
 #include "app/AnwendungsKontext.h"
 #include "db/modLogbuch.h"
 #include "gui/ui/Monatskalender.h"
+#include "gui/mail/RechnungPerEmail.h"
 #include "gui/printing/Druckausgabe.h"
 #include "gui/ui/Befehlsleiste.h"
 #include "gui/ui/Dialoge.h"
@@ -81,6 +82,9 @@ void frmXRechnungsUebersicht::aufbauen() {
     fnBar->knopf(QStringLiteral("btnExport"), QStringLiteral("Export"),
                  QStringLiteral("Exportiert die XML-Datei ins Dateisystem"),
                  s->standardIcon(QStyle::SP_DirOpenIcon));
+    fnBar->knopf(QStringLiteral("btnEmail"), QStringLiteral("Per E-Mail senden"),
+                 QStringLiteral("Öffnet das E-Mail-Fenster mit der Rechnung als Anhang"),
+                 s->standardIcon(QStyle::SP_ArrowForward));
     connect(fnBar, &Befehlsleiste::geklickt, this, &frmXRechnungsUebersicht::leisteGeklickt);
     spalte->addWidget(fnBar);
 
@@ -259,6 +263,10 @@ void frmXRechnungsUebersicht::AlsPdfSpeichern() {
 void frmXRechnungsUebersicht::leisteGeklickt(const QString& schluessel) {
     if (schluessel == QLatin1String("btnExport"))
         DokumentExportieren();
+    else if (schluessel == QLatin1String("btnEmail") && GewaehlteRechnung() == 0)
+        MeldungZeigen(this, UebersichtMeldung::KeineAuswahl);
+    else if (schluessel == QLatin1String("btnEmail"))
+        RechnungPerEmail(this, GewaehlteRechnung());
     else if (schluessel == QLatin1String("btnPrev"))
         Vorschau();
     else if (schluessel == QLatin1String("btnPrint"))

@@ -9,6 +9,7 @@
 #include <QCheckBox>
 #include <QDialog>
 #include <QDialogButtonBox>
+#include <QFocusEvent>
 #include <QHBoxLayout>
 #include <QIntValidator>
 #include <QKeyEvent>
@@ -16,6 +17,7 @@
 #include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QPushButton>
+#include <QTimer>
 #include <QToolButton>
 #include <QVBoxLayout>
 
@@ -102,10 +104,11 @@ void TextFeld::setBeschriftung(const QString& text) {
 }
 
 QString TextFeld::text() const {
+    // A pasted control character would reach the database but not the document.
     if (m_bereich)
-        return m_bereich->toPlainText();
+        return XmlFremdesEntfernen(m_bereich->toPlainText());
     if (!istDatumsformat(m_format))
-        return m_zeile->text();
+        return XmlFremdesEntfernen(m_zeile->text());
     // The mask leaves its separators and blanks in an empty or partly typed field.
     const QString roh = m_zeile->text().remove(QLatin1Char(' '));
     if (roh == QLatin1String("..") || roh == QLatin1String("--"))
@@ -307,12 +310,30 @@ bool TextFeld::eventFilter(QObject* objekt, QEvent* ereignis) {
             stilSetzen(true);
             emit fokusErhalten();
             break;
-        case QEvent::FocusOut:
+        case QEvent::FocusOut: {
             stilSetzen(false);
             if (m_format == Betrag)
                 betragFormatieren();
+            // A date that does not exist or an amount that is none is refused on leaving: told at once
+            // and the field taken up again, not only when the invoice is generated. Switching to another
+            // window or a menu is no leaving.
+            const auto grund = static_cast<QFocusEvent*>(ereignis)->reason();
+            const bool verlassen = grund != Qt::ActiveWindowFocusReason && grund != Qt::PopupFocusReason;
+            const QString wert = text();
+            const bool falsch = !wert.trimmed().isEmpty() &&
+                                ((istDatumsformat(m_format) && !DatumLesen(wert)) ||
+                                 (m_format == Betrag && !BetragOderNull(wert, Kontext().Zahlen)));
+            if (verlassen && falsch && !nurLesen()) {
+                MeldungZeigen(this, m_format == Betrag ? 231 : 230, QMessageBox::Warning);
+                QTimer::singleShot(0, this, [this] {
+                    eingabe()->setFocus();
+                    if (m_zeile)
+                        m_zeile->selectAll();
+                });
+            }
             emit fokusVerloren();
             break;
+        }
         case QEvent::KeyPress: {
             const auto* taste = static_cast<QKeyEvent*>(ereignis);
             emit tasteGedrueckt(taste->key());

@@ -1,3 +1,5 @@
+#include "CliTesthilfe.h"
+
 #include "validation/XsdValidierung.h"
 
 #include <QDir>
@@ -10,37 +12,7 @@
 
 namespace {
 
-const QString kCli = QStringLiteral(KELNO_BINARY_DIR "/src/cli/kelno-cli");
-const QString kDaten = QStringLiteral(KELNO_TESTDATEN_DIR);
 const QString kKonformitaet = QStringLiteral(KELNO_CONFORMANCE_DIR);
-
-struct Lauf {
-    int status = -1;
-    QString aus, fehler;
-};
-
-Lauf starte(const QStringList& argumente) {
-    QProcess p;
-    p.setWorkingDirectory(kDaten); // the sample's attachment path is relative to it
-    p.start(kCli, argumente);
-    EXPECT_TRUE(p.waitForFinished(60000));
-    return {p.exitCode(), QString::fromUtf8(p.readAllStandardOutput()),
-            QString::fromUtf8(p.readAllStandardError())};
-}
-
-QByteArray beispielMit(const QByteArray& ersetzeVon, const QByteArray& ersetzeDurch) {
-    QFile f(kDaten + QStringLiteral("/rechnung.json"));
-    EXPECT_TRUE(f.open(QIODevice::ReadOnly));
-    return f.readAll().replace(ersetzeVon, ersetzeDurch);
-}
-
-QString schreibe(const QTemporaryDir& dir, const QByteArray& inhalt) {
-    const QString pfad = dir.filePath(QStringLiteral("eingabe.json"));
-    QFile f(pfad);
-    EXPECT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(inhalt);
-    return pfad;
-}
 
 TEST(KelnoCli, schreibtEineGueltigeXRechnungMitZweiPositionenUndPdf) {
     QTemporaryDir aus;

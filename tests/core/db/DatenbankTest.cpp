@@ -423,7 +423,8 @@ TEST_P(DatenbankTest, TexteMitSonderzeichenKommenAusJederTabelleUnveraendertZuru
                                         "CanGrow",
                                         "Bold",
                                         "Italic"};
-    int n = 0;
+    // Keys above the shipped reference rows (message numbers and the like), so no row collides.
+    int n = 20000; // still a smallint
     for (const QString& tabelle : db.tables(QSql::Tables)) {
         if (tabelle.compare("tblSchemaVersion", Qt::CaseInsensitive) == 0)
             continue;

@@ -261,3 +261,23 @@ TEST(RechnungAusJson, blankeFelderSindNichtLeer) {
 }
 
 } // namespace
+
+// What the document cannot carry is gone before the invoice is stored: database and XML agree.
+TEST(RechnungAusJson, entferntZeichenDieXmlNichtTragenKann) {
+    QJsonObject o = beispiel();
+    o[QStringLiteral("BT22")] = QString::fromUtf8("Liefe\0rung\x01 für\x1f Müller\tZeile\nzwei", 36);
+    o[QStringLiteral("BT27")] = QStringLiteral("Muster\x0b GmbH") + QChar(0xFFFE);
+    const auto e = lies(o);
+    ASSERT_TRUE(e) << e.text().toStdString();
+    QStringList texte;
+    for (const QString& t : e->rechnungsdaten)
+        texte << t;
+    for (const QString& t : e->re)
+        texte << t;
+    EXPECT_TRUE(texte.contains(QString::fromUtf8("Lieferung für Müller\tZeile\nzwei")))
+        << texte.join('|').toStdString();
+    EXPECT_TRUE(texte.contains(QStringLiteral("Muster GmbH"))) << texte.join('|').toStdString();
+    for (const QString& t : texte)
+        for (const QChar c : t)
+            EXPECT_TRUE(c.unicode() >= 0x20 || c == u'\t' || c == u'\n' || c == u'\r') << t.toStdString();
+}

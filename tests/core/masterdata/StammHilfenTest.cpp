@@ -97,6 +97,20 @@ TEST(StammHilfen, EmailUndWebPruefung) {
     EXPECT_EQ(MailtoUrl(QStringLiteral("a@b.de")).toString(), QStringLiteral("mailto:a@b.de"));
 }
 
+TEST(StammHilfen, WebKnopfOeffnetNurHttpUndHttps) {
+    for (const QString& gut : {QStringLiteral("https://example.org/a?b=http"), QStringLiteral("http://x.de"),
+                               QStringLiteral("  https://x.de/http  ")}) {
+        EXPECT_TRUE(WebBrauchbar(gut)) << gut.toStdString();
+        EXPECT_TRUE(WebUrl(gut).scheme().startsWith(QLatin1String("http"), Qt::CaseInsensitive));
+    }
+    for (const QString& schlecht :
+         {QStringLiteral("file:///etc/http.conf"), QStringLiteral("smb://server/http"),
+          QStringLiteral("javascript:alert('http')"), QStringLiteral("ftp://http.example.org"),
+          QStringLiteral("http:"), QStringLiteral("http://"), QStringLiteral("/home/http/x.html"),
+          QStringLiteral("mailto:http@x.de")})
+        EXPECT_FALSE(WebBrauchbar(schlecht)) << schlecht.toStdString();
+}
+
 TEST(StammHilfen, ZeichenzaehlerUndLogo) {
     EXPECT_EQ(ZeichenFrei(QString()), QStringLiteral("Max: 2000"));
     EXPECT_EQ(ZeichenFrei(QString(2000, QLatin1Char('x'))), QStringLiteral("Max: 0"));

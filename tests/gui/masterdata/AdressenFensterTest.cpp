@@ -255,7 +255,7 @@ TEST_F(AdressenFensterTest, KarteEmailUndWebKnoepfe) {
     EXPECT_EQ(QUrlQuery(GeoeffneteAdressen()[0]).queryItemValue(QStringLiteral("saddr"), QUrl::FullyDecoded),
               QStringLiteral("Berlin 10115, Hauptstraße 1"));
 
-    EXPECT_FALSE(control<QAction>(f, "mnuInternEMail")->isEnabled()) << "no internal e-mail window yet";
+    EXPECT_TRUE(control<QAction>(f, "mnuInternEMail")->isEnabled()); // the send window of the program
     control<QAction>(f, "mnuStandardEMail")->trigger();
     ASSERT_EQ(GeoeffneteAdressen().size(), 2);
     EXPECT_EQ(GeoeffneteAdressen()[1].toString(), QStringLiteral("mailto:info@example.org"));
