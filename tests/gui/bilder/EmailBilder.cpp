@@ -1,5 +1,5 @@
 // Pictures of the two e-mail windows, German and English, for a person to look at.
-#include "StammTesthilfe.h"
+#include "Bildfixture.h"
 
 #include "gui/mail/frmEmail.h"
 #include "gui/mail/frmEmailEinstellung.h"
@@ -10,22 +10,7 @@
 
 namespace {
 
-class EmailBilder : public FensterTest {
-protected:
-    void SetUp() override {
-        ordner = qEnvironmentVariable("KELNO_BILDER");
-        if (ordner.isEmpty())
-            GTEST_SKIP() << "KELNO_BILDER not set";
-        FensterTest::SetUp();
-        StilEinrichten(*qApp);
-        QDir().mkpath(ordner);
-    }
-    void foto(QWidget* w, const QString& name) {
-        QApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png")));
-    }
-    QString ordner;
-};
+using EmailBilder = BildTest;
 
 TEST_F(EmailBilder, BeideFensterInBeidenSprachen) {
     EmailKonto k;

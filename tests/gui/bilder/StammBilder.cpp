@@ -1,5 +1,5 @@
 // Pictures of the filled master-data windows for a person to look at.
-#include "StammTesthilfe.h"
+#include "Bildfixture.h"
 
 #include "gui/masterdata/frmAdressen.h"
 #include "gui/masterdata/frmBanken.h"
@@ -16,20 +16,8 @@
 
 namespace {
 
-class BildschirmfotoTest : public FensterTest {
+class BildschirmfotoTest : public BildTest {
 protected:
-    void SetUp() override {
-        ordner = qEnvironmentVariable("KELNO_BILDER");
-        if (ordner.isEmpty())
-            GTEST_SKIP() << "KELNO_BILDER not set";
-        FensterTest::SetUp();
-        StilEinrichten(*qApp);
-        QDir().mkpath(ordner);
-    }
-    void foto(QWidget* w, const QString& name) {
-        QApplication::processEvents();
-        EXPECT_TRUE(w->grab().save(ordner + QLatin1Char('/') + name + QStringLiteral(".png")));
-    }
     static void person(Stammfenster* f, const QString& name) {
         control<Auswahlliste>(f, "cmbAnreden")->setCode(QStringLiteral("3"));
         tippen(txtDaten(f, 1), name);
@@ -43,7 +31,6 @@ protected:
         tippen(txtDaten(f, 8), QStringLiteral("rechnung@muster-software.example"));
         tippen(txtDaten(f, 9), QStringLiteral("https://www.muster-software.example"));
     }
-    QString ordner;
 };
 
 TEST_F(BildschirmfotoTest, AlleFensterGefuellt) {
