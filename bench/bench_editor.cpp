@@ -101,7 +101,7 @@ void BM_XRechnungErstellen(benchmark::State& state) {
     const RechnungsEingabe e = rechnung(static_cast<int>(state.range(0)), ordner.path());
     for (auto _ : state) {
         ErzeugungsVerlauf verlauf;
-        const Ergebnis<ErzeugungsAusgang> r = XRechnungErstellen(e, false, verlauf);
+        const Ergebnis<ErzeugungsAusgang> r = XRechnungErstellen(e, QString(), verlauf);
         if (!r || *r != ErzeugungsAusgang::Erzeugt) {
             state.SkipWithError(r ? "not generated" : qPrintable(r.text()));
             break;

@@ -62,6 +62,12 @@ int BefehlXRechnung(const QStringList& argumente, QTextStream& aus, QTextStream&
         return 1;
     }
     const QString pfad = XmlDateiPfad(ordner, e.rechnungsdaten[RechnungsEingabe::Rechnungsnummer]);
+    // Without a database the file itself tells whose it is: another number's file stays.
+    if (const Ergebnis<> frei = DateinameFrei(pfad, e.rechnungsdaten[RechnungsEingabe::Rechnungsnummer]);
+        !frei) {
+        fehler << EineZeile(eingabe + QStringLiteral(": ") + frei.text()) << "\n";
+        return 1;
+    }
     if (const Ergebnis<> datei = SaveFile(*xml, pfad); !datei) {
         fehler << EineZeile(datei.text()) << "\n";
         return 1;

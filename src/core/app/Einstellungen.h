@@ -26,6 +26,8 @@ inline constexpr Einstellung Datenbankdatei{QLatin1StringView("DBFile")};
 // The folder the editor writes its XML files into; default: the TEMP folder beside the program, the
 // user's data folder for an installed program.
 inline constexpr Einstellung Ausgabeordner{QLatin1StringView("LW")};
+// The pattern of the invoice numbers the editor proposes, e.g. "RE-{JJJJ}-{NNNN}" (empty: none).
+inline constexpr Einstellung Nummernkreis{QLatin1StringView("Nummernkreis")};
 // The largest document kelno-cli writes, in MB.
 inline constexpr Einstellung DokumentGrenzeMB{QLatin1StringView("MaxXmlMB"), QLatin1StringView("100")};
 // The output version the editor opens with ("1.2", "2.2" or "3.0"): the user's last choice.

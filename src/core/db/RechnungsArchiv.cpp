@@ -284,6 +284,33 @@ Ergebnis<> DokumentAblage(qint32 rgid, const QString& rechnungsnummer, const QSt
          Kontext().AnwenderName});
 }
 
+Ergebnis<std::optional<GespeicherteRechnung>> RechnungMitNummer(const QString& rechnungsnummer) {
+    QSqlQuery q(DB());
+    // Stored as the field showed it (wieAngezeigt), so looked up the same way.
+    if (Ergebnis<> gelesen = AbfrageLesen(
+            q,
+            QStringLiteral("SELECT RGID, BT1, BT2, BT44 FROM tblRechnungKopf WHERE BT1 = ? "
+                           "ORDER BY RGID DESC"),
+            {wieAngezeigt(rechnungsnummer)});
+        !gelesen)
+        return gelesen.fehler();
+    if (!q.next())
+        return std::optional<GespeicherteRechnung>();
+    return std::optional<GespeicherteRechnung>(GespeicherteRechnung{
+        q.value(0).toInt(), q.value(1).toString(), q.value(2).toDate(), q.value(3).toString()});
+}
+
+Ergebnis<QStringList> Rechnungsnummern() {
+    QSqlQuery q(DB());
+    if (Ergebnis<> gelesen = AbfrageLesen(q, QStringLiteral("SELECT DISTINCT BT1 FROM tblRechnungKopf"));
+        !gelesen)
+        return gelesen.fehler();
+    QStringList nummern;
+    while (q.next())
+        nummern << q.value(0).toString();
+    return nummern;
+}
+
 Ergebnis<QList<RechnungsUebersichtZeile>> RechnungenImMonat(int jahr, int monat) {
     QList<RechnungsUebersichtZeile> zeilen;
     const QDate von(jahr, monat, 1);

@@ -9,6 +9,9 @@
 #include <QList>
 #include <QSqlQuery>
 #include <QString>
+#include <QStringList>
+
+#include <optional>
 
 
 // The invoice store: every generated invoice with its positions and its XML file.
@@ -20,6 +23,19 @@
 // dates of delivery, period and preceding invoice are Null when empty. The invoice's internal number
 // (RGID).
 Ergebnis<qint32> RechnungSpeichern(const RechnungsEingabe& eingabe);
+
+// A stored invoice as a question about its number names it.
+struct GespeicherteRechnung {
+    qint32 rgid = 0;
+    QString rechnungsnummer;
+    QDate rechnungsdatum;
+    QString kaeufer; // the buyer's name
+};
+// The invoice last stored under the invoice number `rechnungsnummer`; no value when there is none.
+Ergebnis<std::optional<GespeicherteRechnung>> RechnungMitNummer(const QString& rechnungsnummer);
+
+// Every invoice number stored, each once.
+Ergebnis<QStringList> Rechnungsnummern();
 
 // Stores the bytes of a file as a document of the invoice `rgid`.
 Ergebnis<> DokumentAblage(qint32 rgid, const QString& rechnungsnummer, const QString& pfad);

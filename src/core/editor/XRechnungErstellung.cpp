@@ -8,7 +8,9 @@
 #include "invoice/Dateiausgabe.h"
 
 #include <QDateTime>
+#include <QDir>
 #include <QFileInfo>
+#include <QRegularExpression>
 
 #include <algorithm>
 #include <optional>
@@ -52,8 +54,49 @@ Ergebnis<bool> SchreibenFreigeben(RechnungsEingabe& e,
     return true;
 }
 
-Ergebnis<ErzeugungsAusgang> XRechnungErstellen(const RechnungsEingabe& eingabe, bool bereitsGespeichert,
-                                               ErzeugungsVerlauf& verlauf, const ErzeugungsFragen& fragen) {
+std::optional<QString> NaechsteRechnungsnummer(const QString& muster, int jahr,
+                                               const QStringList& vergebene) {
+    static const QRegularExpression zaehlerFeld(QStringLiteral("\\{(N+)\\}"));
+    const QRegularExpressionMatch zaehler = zaehlerFeld.match(muster);
+    if (!zaehler.hasMatch())
+        return std::nullopt;
+    const QString jahrText = QString::number(jahr);
+    const auto mitJahr = [&](const QString& teil) {
+        return QString(teil).replace(QStringLiteral("{JJJJ}"), jahrText);
+    };
+    const QString vorne = mitJahr(muster.left(zaehler.capturedStart()));
+    const QString hinten = mitJahr(muster.mid(zaehler.capturedEnd()));
+    const QRegularExpression nummer(QRegularExpression::anchoredPattern(
+        QRegularExpression::escape(vorne) + QStringLiteral("(\\d+)") + QRegularExpression::escape(hinten)));
+    qint64 hoechster = 0;
+    for (const QString& v : vergebene)
+        if (const QRegularExpressionMatch m = nummer.match(v); m.hasMatch())
+            hoechster = std::max(hoechster, m.captured(1).toLongLong());
+    return vorne + QStringLiteral("%1").arg(hoechster + 1, zaehler.capturedLength(1), 10, QLatin1Char('0')) +
+           hinten;
+}
+
+Ergebnis<std::optional<QString>> RechnungsnummerVorschlagen(const QString& muster, int jahr) {
+    const Ergebnis<QStringList> vergebene = Rechnungsnummern();
+    if (!vergebene)
+        return vergebene.fehler();
+    return NaechsteRechnungsnummer(muster, jahr, *vergebene);
+}
+
+Ergebnis<> DateinameFrei(const QString& pfad, const QString& rechnungsnummer) {
+    if (pfad.isEmpty() || !QFileInfo::exists(pfad))
+        return {};
+    const Ergebnis<QString> vorhanden = RechnungsnummerInDatei(pfad);
+    if (!vorhanden || *vorhanden == rechnungsnummer)
+        return {};
+    return Fehlschlag(QStringLiteral("Die Datei %1 gehört zur Rechnung %2, nicht zu %3")
+                          .arg(QDir::toNativeSeparators(pfad), *vorhanden, rechnungsnummer),
+                      261);
+}
+
+Ergebnis<ErzeugungsAusgang> XRechnungErstellen(const RechnungsEingabe& eingabe,
+                                               const QString& gespeichertUnter, ErzeugungsVerlauf& verlauf,
+                                               const ErzeugungsFragen& fragen) {
     using A = ErzeugungsAusgang;
     verlauf = {};
     ErzeugungsVerlauf& r = verlauf;
@@ -72,7 +115,20 @@ Ergebnis<ErzeugungsAusgang> XRechnungErstellen(const RechnungsEingabe& eingabe, 
         return Protokollieren(QStringLiteral("XRechnungErzeugen"),
                               QStringLiteral("Fehler beim Erzeugen der XRechnung ") + nummer, xml.text());
 
+    // Under its own stored number the invoice is the same one (message 79 below), not another.
+    const bool bereitsGespeichert = !gespeichertUnter.isEmpty() && gespeichertUnter == nummer;
+    if (!bereitsGespeichert && fragen.nummerVergeben) {
+        const Ergebnis<std::optional<GespeicherteRechnung>> andere = RechnungMitNummer(nummer);
+        if (!andere)
+            return Protokollieren(QStringLiteral("RechnungMitNummer"),
+                                  QStringLiteral("Fehler beim Lesen der Rechnung ") + nummer, andere.text());
+        if (*andere && !fragen.nummerVergeben(**andere))
+            return A::Abgebrochen;
+    }
+
     r.xmlDatei = XmlDateiPfad(e.ausgabeOrdner, nummer);
+    if (const Ergebnis<> frei = DateinameFrei(r.xmlDatei, nummer); !frei)
+        return frei.fehler();
     if (!r.xmlDatei.isEmpty() && QFileInfo::exists(r.xmlDatei) && fragen.dateiErsetzen &&
         !fragen.dateiErsetzen(r.xmlDatei))
         return A::Abgebrochen;

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/Ergebnis.h"
+#include "db/RechnungsArchiv.h"
 #include "editor/Pruefungen.h"
 #include "invoice/RechnungsEingabe.h"
 
@@ -18,9 +19,13 @@ struct ErzeugungsFragen {
     // The file exists (message 81): true replaces it; false ends the generation, nothing is written or
     // stored. Not set: replace.
     std::function<bool(const QString& pfad)> dateiErsetzen;
-    // The invoice has been stored before (message 79): true stores it once more under a new number,
-    // false leaves the database as it is (the file is written all the same). Not set: store.
+    // The invoice has been stored before under the same number (message 79): true stores it once more
+    // under a new internal number, false leaves the database as it is (the file is written all the
+    // same). Not set: store.
     std::function<bool()> nochmalsSpeichern;
+    // The number is stored for another invoice (message 260 names its date and buyer): true goes on,
+    // false ends the generation before anything is written. Not set: go on without looking.
+    std::function<bool(const GespeicherteRechnung& andere)> nummerVergeben = {};
     // A check warns (message of the finding): true goes on, false ends the generation before anything is
     // written. Not set: go on.
     std::function<bool(const Pruefbefund& warnung)> warnungAnnehmen = {};
@@ -56,16 +61,31 @@ Ergebnis<bool> SchreibenFreigeben(RechnungsEingabe& e,
                                   const std::function<bool(const Pruefbefund&)>& warnungAnnehmen = {},
                                   std::optional<Pruefbefund>* gestoppt = nullptr);
 
-// Runs the generation for the invoice `e` (its output folder included). `bereitsGespeichert`: this
-// invoice has been stored since the window opened or New was used. `verlauf` is filled as the run goes.
+// The next invoice number of the range `muster` in the year `jahr`: "{JJJJ}" is the year, N in braces
+// ("{NNNN}") the counter with at least that many digits, one more than the highest counter among
+// `vergebene` of that year (1 in a new year). No value when the pattern has no counter.
+std::optional<QString> NaechsteRechnungsnummer(const QString& muster, int jahr, const QStringList& vergebene);
+// The same against the numbers stored (Rechnungsnummern).
+Ergebnis<std::optional<QString>> RechnungsnummerVorschlagen(const QString& muster, int jahr);
+
+// Whether the invoice `rechnungsnummer` may be written to `pfad`: refused (message 261) when a file there
+// carries another invoice number, since different numbers can map to one file name ("RE/1", "RE_1").
+// A missing file, or one without a readable number, is free (replacing it is the user's question).
+Ergebnis<> DateinameFrei(const QString& pfad, const QString& rechnungsnummer);
+
+// Runs the generation for the invoice `e` (its output folder included). `gespeichertUnter`: the invoice
+// number this invoice was last stored under since the window opened or New was used ("" when not). Only
+// under that same number is it the same invoice; a changed number is a new invoice and is stored without
+// asking. `verlauf` is filled as the run goes.
 //
 // Order: SchreibenFreigeben (a refusal or a declined warning stops before anything is written; the
 // invoice is written and stored as prepared there), write the document (a writer failure stops before
-// any file is touched), ask about an existing
-// file, write it; ask whether to store again when stored before; store header and positions in one
-// transaction (also when the file could not be written, so that the invoice is not lost); when file and
-// store succeeded, store the file's bytes as the invoice's document. A failure is message 80 with what
-// failed, as written to the log book.
-Ergebnis<ErzeugungsAusgang> XRechnungErstellen(const RechnungsEingabe& e, bool bereitsGespeichert,
+// any file is touched), ask when the number is stored for another invoice, refuse a file name that
+// belongs to another number (DateinameFrei), ask about an existing file, write it; ask whether to store
+// again when stored before under this number; store header and positions in one transaction (also when
+// the file could not be written, so that the invoice is not lost); when file and store succeeded, store
+// the file's bytes as the invoice's document. A failure is message 80 with what failed, as written to the
+// log book; a file name of another number is message 261.
+Ergebnis<ErzeugungsAusgang> XRechnungErstellen(const RechnungsEingabe& e, const QString& gespeichertUnter,
                                                ErzeugungsVerlauf& verlauf,
                                                const ErzeugungsFragen& fragen = {});

@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QSaveFile>
+#include <QXmlStreamReader>
 
 namespace {
 
@@ -95,4 +96,34 @@ Ergebnis<> SaveFile(const QByteArray& text, const QString& pfad) {
     if (!datei.commit())
         return scheitern(grund());
     return {};
+}
+
+Ergebnis<QString> RechnungsnummerInDatei(const QString& pfad) {
+    QFile f(pfad);
+    if (!f.open(QIODevice::ReadOnly))
+        return Fehlschlag(pfad + QStringLiteral(": ") + f.errorString());
+    const QString rsm = QStringLiteral("urn:un:unece:uncefact:data:standard:CrossIndustryInvoice:100");
+    const QString ram =
+        QStringLiteral("urn:un:unece:uncefact:data:standard:ReusableAggregateBusinessInformationEntity:100");
+    QXmlStreamReader x(&f);
+    int tiefe = 0;
+    bool imDokument = false;
+    while (!x.atEnd()) {
+        const QXmlStreamReader::TokenType t = x.readNext();
+        if (t == QXmlStreamReader::EndElement) {
+            if (--tiefe < 2 && imDokument)
+                break;
+            continue;
+        }
+        if (t != QXmlStreamReader::StartElement)
+            continue;
+        ++tiefe;
+        if (tiefe == 1 && (x.name() != u"CrossIndustryInvoice" || x.namespaceUri() != rsm))
+            break;
+        if (tiefe == 2)
+            imDokument = x.name() == u"ExchangedDocument" && x.namespaceUri() == rsm;
+        else if (tiefe == 3 && imDokument && x.name() == u"ID" && x.namespaceUri() == ram)
+            return x.readElementText();
+    }
+    return Fehlschlag(pfad + QStringLiteral(": keine Rechnungsnummer gefunden"));
 }

@@ -19,3 +19,7 @@ QString XmlDateiPfad(const QString& ordner, const QString& rechnungsnummer);
 // a failure leaves neither a new nor a partial file. The details of a failure read
 // "Fehler beim erstellen der Datei <path>: <reason>".
 Ergebnis<> SaveFile(const QByteArray& text, const QString& pfad);
+
+// The invoice number a CII file carries (the ID of its ExchangedDocument). Read as a stream and stopped
+// there, so a large file is not read whole. A failure when the file cannot be read or is no CII invoice.
+Ergebnis<QString> RechnungsnummerInDatei(const QString& pfad);

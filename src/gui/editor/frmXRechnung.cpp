@@ -8,6 +8,7 @@
 #include "db/modDatenFelder.h"
 #include "editor/Listenmodelle.h"
 #include "editor/Pflichtfelder.h"
+#include "editor/XRechnungErstellung.h"
 #include "gui/editor/EditorHelfer.h"
 #include "gui/ui/Auswahlliste.h"
 #include "gui/ui/Befehlsleiste.h"
@@ -58,6 +59,30 @@ QWidget* raster(const std::vector<TextFeld*>& felder, int spalten, QWidget* elte
 
 QString AblageLesen() {
     return Einstellungen().Lesen(Einstellungsschluessel::Ausgabeordner, StandardAusgabeordner());
+}
+
+// An empty number field gets the next number of the range for the invoice date's year; the user may
+// still change it. Without a pattern, or when the store cannot be read, the field stays empty.
+void NummerVorschlagen(TextFeld* nummer, const QDate& rechnungsdatum) {
+    const QString muster = Einstellungen().Lesen(Einstellungsschluessel::Nummernkreis);
+    if (muster.isEmpty() || !nummer->text().isEmpty())
+        return;
+    const int jahr = (rechnungsdatum.isValid() ? rechnungsdatum : QDate::currentDate()).year();
+    if (const auto vorschlag = RechnungsnummerVorschlagen(muster, jahr); vorschlag && *vorschlag)
+        nummer->setText(**vorschlag);
+}
+
+// A number typed with a counter in braces ("RE-{JJJJ}-{NNNN}") is the pattern of the range: kept for the
+// invoices to come and replaced by its next number (the text stays when no number can be proposed).
+void KreisUebernehmen(TextFeld* nummer, const QDate& rechnungsdatum) {
+    const QString muster = nummer->text().trimmed();
+    if (!NaechsteRechnungsnummer(muster, rechnungsdatum.year(), {}))
+        return;
+    Einstellungen().Schreiben(Einstellungsschluessel::Nummernkreis, muster);
+    nummer->setText(QString());
+    NummerVorschlagen(nummer, rechnungsdatum);
+    if (nummer->text().isEmpty())
+        nummer->setText(muster);
 }
 
 } // namespace
@@ -377,6 +402,8 @@ void frmXRechnung::verbinden() {
             [this](const QString& t) { btnXRechnung->setEnabled(!t.isEmpty()); });
     connect(btnXRechnung, &QPushButton::clicked, this, &frmXRechnung::XRechnungErzeugen);
     connect(feld(E::Rechnungsdatum), &TextFeld::textGeaendert, this, &frmXRechnung::rechnungsdatumGeaendert);
+    connect(feld(E::Rechnungsnummer), &TextFeld::fokusVerloren, this,
+            [this] { KreisUebernehmen(feld(E::Rechnungsnummer), feld(E::Rechnungsdatum)->datum()); });
     connect(lstStellerKontakt, &Auswahlliste::gewaehlt, this, &frmXRechnung::stellerKontaktGewaehlt);
     connect(lstBank, &Auswahlliste::gewaehlt, this, &frmXRechnung::bankGewaehlt);
     connect(lstKunde, &Auswahlliste::gewaehlt, this, &frmXRechnung::kundeGewaehlt);
@@ -438,6 +465,7 @@ void frmXRechnung::Aufruf() {
     const QDate heute = QDate::currentDate();
     feld(E::Rechnungsdatum)->setDatum(heute);
     feld(E::Faelligkeitsdatum)->setDatum(heute.addDays(14));
+    NummerVorschlagen(feld(E::Rechnungsnummer), heute);
     ssTabErsteller->setCurrentIndex(0);
     ssTabEmpfaenger->setCurrentIndex(0);
     txtFolder->setText(AblageLesen());
@@ -550,7 +578,8 @@ void frmXRechnung::Neu() {
         f->setText(QString());
     m_positionen->leeren();
     m_anlagen->leeren();
-    m_gespeichert = false;
+    m_gespeichertUnter.clear();
+    NummerVorschlagen(feld(E::Rechnungsnummer), feld(E::Rechnungsdatum)->datum());
 }
 
 RechnungsEingabe::Version frmXRechnung::version() const {

@@ -62,7 +62,7 @@ public:
     QMenu* PositionenMenue();
     QMenu* AnlagenMenue();
 
-    bool Gespeichert() const { return m_gespeichert; }
+    bool Gespeichert() const { return !m_gespeichertUnter.isEmpty(); }
     qint32 RGID() const { return m_rgid; }
     QString XmlDatei() const { return m_xmlDatei; }
 
@@ -177,7 +177,7 @@ private:
     AnlagenModell* m_anlagen = nullptr;
 
     QString m_rechnungsdatum; // the invoice date the delivery date last followed
-    bool m_gespeichert = false;
+    QString m_gespeichertUnter; // the number this invoice was last stored under ("": not stored)
     qint32 m_rgid = 0;
     QString m_xmlDatei;
 };

@@ -112,6 +112,16 @@ void frmXRechnung::XRechnungErzeugen() {
     ErzeugungsFragen fragen;
     fragen.dateiErsetzen = [this](const QString&) { return MeldungFragen(this, 81); };
     fragen.nochmalsSpeichern = [this] { return MeldungFragen(this, 79, QMessageBox::Information); };
+    // Another invoice under the same number is kept unless the user says otherwise.
+    fragen.nummerVergeben = [this](const GespeicherteRechnung& andere) {
+        BoxAnfrage frage{QMessageBox::Question, ProgrammName(),
+                         Meldung(260).arg(andere.rechnungsnummer,
+                                          andere.rechnungsdatum.toString(QStringLiteral("dd.MM.yyyy")),
+                                          andere.kaeufer),
+                         QMessageBox::Yes | QMessageBox::No};
+        frage.standard = QMessageBox::No;
+        return BoxZeigen(this, frage) == QMessageBox::Yes;
+    };
     // A warning is the user's to decide; Enter must not pass it unread.
     fragen.warnungAnnehmen = [this](const Pruefbefund& b) {
         BoxAnfrage frage{QMessageBox::Warning, ProgrammName(), PruefText(b),
@@ -120,12 +130,13 @@ void frmXRechnung::XRechnungErzeugen() {
         return BoxZeigen(this, frage) == QMessageBox::Yes;
     };
     ErzeugungsVerlauf v;
-    const Ergebnis<ErzeugungsAusgang> r = XRechnungErstellen(Eingabe(), m_gespeichert, v, fragen);
+    const RechnungsEingabe eingabe = Eingabe();
+    const Ergebnis<ErzeugungsAusgang> r = XRechnungErstellen(eingabe, m_gespeichertUnter, v, fragen);
     if (!v.xmlDatei.isEmpty())
         m_xmlDatei = v.xmlDatei;
     if (v.gespeichert) {
         m_rgid = v.rgid;
-        m_gespeichert = true;
+        m_gespeichertUnter = eingabe.rechnungsdaten[RechnungsEingabe::Rechnungsnummer];
     }
     if (!r && v.gestoppt)
         BoxZeigen(this, {QMessageBox::Critical, ProgrammName(), PruefText(*v.gestoppt), QMessageBox::Ok});
