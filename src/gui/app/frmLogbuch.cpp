@@ -14,8 +14,6 @@
 
 frmLogbuch::frmLogbuch(QWidget* eltern) : QWidget(eltern) {
     setObjectName(QStringLiteral("frmLogbuch"));
-    const bool de = Kontext().Sprache == QLatin1String("DE");
-    setWindowTitle(de ? QStringLiteral("Logbuch") : QStringLiteral("Log book"));
     auto* spalte = new QVBoxLayout(this);
     spalte->setContentsMargins(6, 6, 6, 6);
     auto* zeile = new QHBoxLayout;
@@ -28,13 +26,10 @@ frmLogbuch::frmLogbuch(QWidget* eltern) : QWidget(eltern) {
     zeile->addWidget(txtFilter, 1);
     spalte->addLayout(zeile);
     lvLogbuch = new Listenansicht(QStringLiteral("lvLogbuch"), this);
-    const QStringList koepfe =
-        de ? QStringList{"Datum",        "Computer",   "Anwender",  "Funktion",
-                         "Beschreibung", "Fehler-Nr.", "Fehlertext"}
-           : QStringList{"Date", "Computer", "User", "Function", "Description", "Error no.", "Error text"};
-    const double breiten[] = {1900, 1300, 1200, 1800, 3500, 1100, 3500};
-    for (qsizetype i = 0; i < koepfe.size(); ++i)
-        lvLogbuch->spalteHinzu(koepfe.at(i), breiten[i], i == 5 ? Qt::AlignRight : Qt::AlignLeft);
+    // The date column holds "dd.MM.yyyy HH:mm:ss" whole; captions follow the language in Aufruf.
+    const double breiten[] = {2300, 1300, 1200, 1800, 3500, 1100, 3500};
+    for (int i = 0; i < 7; ++i)
+        lvLogbuch->spalteHinzu(QString(), breiten[i], i == 5 ? Qt::AlignRight : Qt::AlignLeft);
     spalte->addWidget(lvLogbuch, 1);
     // Typing narrows the list after a short pause, not on every key of a long log book.
     auto* pause = new QTimer(this);
@@ -50,6 +45,15 @@ frmLogbuch* frmLogbuch::Oeffnen() {
 }
 
 void frmLogbuch::Aufruf() {
+    // The one window is kept between openings: its captions follow the language of each opening.
+    const bool de = Kontext().Sprache == QLatin1String("DE");
+    setWindowTitle(de ? QStringLiteral("Logbuch") : QStringLiteral("Log book"));
+    const QStringList koepfe =
+        de ? QStringList{"Datum",        "Computer",   "Anwender",  "Funktion",
+                         "Beschreibung", "Fehler-Nr.", "Fehlertext"}
+           : QStringList{"Date", "Computer", "User", "Function", "Description", "Error no.", "Error text"};
+    for (int i = 0; i < koepfe.size(); ++i)
+        lvLogbuch->setKopf(i, koepfe.at(i));
     FormularStart(this);
     Laden();
 }
