@@ -28,28 +28,9 @@ void BM_MonatAusEinerMillionRechnungenMitListeUndSummen(benchmark::State& state)
         state.SkipWithError("database");
         return;
     }
-    {
-        // 1,000,000 invoices over 500 months from January 2000: 2,000 per month, amounts at both rates.
-        QSqlDatabase d = DB();
-        QSqlQuery q(d);
-        const bool begonnen = TransaktionBeginnen(d).ok();
-        const bool ok =
-            begonnen &&
-            q.exec(QStringLiteral(
-                "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 1000000) "
-                "INSERT INTO tblRechnungKopf (RGID, BT1, BT2, BT9, BT20, BT44, BT85, Buchungsbetrag, "
-                "Ust7Betrag, "
-                "Betrag7, Ust19Betrag, Betrag19, Anwender, DatumAnlage) "
-                "SELECT i, 'R-' || i, date('2000-01-01', '+' || ((i - 1) % 500) || ' months', '+' || (i % "
-                "28) || "
-                "' days'), date('2000-02-01', '+' || ((i - 1) % 500) || ' months'), 'Zahlbar in 30 Tagen', "
-                "'Kunde ' || (i % 997), 'Muster Software GmbH', 226.0 + (i % 100) / 100.0, 7.0, 107.0, "
-                "19.0 + (i % 100) / 100.0, 119.0, 'bench', '2024-01-01T00:00:00' FROM n"));
-        if (!ok || !TransaktionAbschliessen(d)) {
-            state.SkipWithError(qPrintable(FehlerText(q.lastError())));
-            return;
-        }
-        q.exec(QStringLiteral("ANALYZE"));
+    if (const Ergebnis<> gefuellt = db.MillionRechnungen(); !gefuellt) {
+        state.SkipWithError(qPrintable(gefuellt.text()));
+        return;
     }
     const QString format = QStringLiteral("#,##0.00 €");
     qsizetype zeilen = 0;
@@ -67,35 +48,9 @@ void BM_MonatAusEinerMillionRechnungenMitListeUndSummen(benchmark::State& state)
 }
 BENCHMARK(BM_MonatAusEinerMillionRechnungenMitListeUndSummen)->Unit(benchmark::kMillisecond);
 
-RechnungsEingabe rechnung(int positionen) {
-    RechnungsEingabe e;
-    using E = RechnungsEingabe;
-    e.rechnungsdaten[E::Rechnungsnummer] = QStringLiteral("R-2024-0001");
-    e.rechnungsdaten[E::Rechnungsdatum] = QStringLiteral("15.03.2024");
-    e.rechnungsdaten[E::Faelligkeitsdatum] = QStringLiteral("14.04.2024");
-    e.rechnungsdaten[E::LeitwegID] = QStringLiteral("991-01234-56");
-    e.dokumentTypCode = QStringLiteral("380");
-    e.re[E::StellerUnternehmen] = QStringLiteral("Muster Software GmbH");
-    e.re[E::EmpfaengerUnternehmen] = QStringLiteral("Stadt Musterhausen");
-    e.re[E::EmpfaengerStrasse] = QStringLiteral("Rathausplatz 2");
-    e.re[E::EmpfaengerPLZ] = QStringLiteral("12345");
-    e.re[E::EmpfaengerOrt] = QStringLiteral("Musterhausen");
-    e.buchungsbetrag = QStringLiteral("11.900,00 €");
-    for (int i = 1; i <= positionen; ++i)
-        e.positionen << E::Position{QString::number(i),
-                                    QStringLiteral("ART-%1").arg(i),
-                                    QStringLiteral("Beratungsleistung Nr. %1 vor Ort beim Kunden").arg(i),
-                                    QStringLiteral("1,00"),
-                                    QStringLiteral("10,00"),
-                                    QStringLiteral("19"),
-                                    QStringLiteral("10,0000"),
-                                    QStringLiteral("11,9000")};
-    return e;
-}
-
 void BM_Bericht1000PositionenAlsPdf(benchmark::State& state) {
     QTemporaryDir ordner;
-    const RechnungsEingabe e = rechnung(1000);
+    const RechnungsEingabe e = BenchRechnung(1000);
     const QString pfad = ordner.filePath(QStringLiteral("R.pdf"));
     for (auto _ : state) {
         const Rechnungsbericht b = RechnungsberichtBauen(RechnungsdatenAusEingabe(e), QStringLiteral("DE"),
